@@ -1,0 +1,111 @@
+#include "engine/commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace quillory {
+namespace {
+
+constexpr std::int32_t LargestGuess = 99;
+
+void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest) {
+    for (auto n = static_cast<std::int32_t>(WordTable.size()); n <= largest; ++n) {
+        TWordCountRec& entry = WordTable.emplace_back();
+        entry.Text = IntToWords(n);
+        CountLetters(settings, entry);
+    }
+}
+
+// The values a count's loop takes: from the statement's own count to MaxCount when it is switched on (no
+// smaller value can fit, as number words add only non-negative counts), the single -1 when it is off.
+struct SearchRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+SearchRange RangeOf(bool switchedOn, std::int32_t sentenceCount) {
+    return switchedOn ? SearchRange{sentenceCount, MaxCount} : SearchRange{-1, -1};
+}
+
+std::string NotANumberLine(std::string_view guess) {
+    std::string line = "Sorry, \"";
+    line.append(TrimControlAndSpace(guess)).append("\" is not a number from 0 to 99");
+    return line;
+}
+
+}  // namespace
+
+void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable) {
+    SentenceTally.Text = settings.Sentence;
+    CountLetters(settings, SentenceTally);
+    WordTable.clear();
+    TallyWordsUpTo(settings, WordTable, MaxCount);
+}
+
+std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
+                                     TWordTable& WordTable) {
+    PrepareTallies(settings, SentenceTally, WordTable);
+    const auto counts = SentenceTally.Counts;
+    const SearchRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
+    const SearchRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
+    const SearchRange vowels = RangeOf(settings.CountVowels, counts[Vowels]);
+
+    // The counts each loop value adds, copied to a local table that the appends below cannot alias; slot 0
+    // stands for the -1 of a switched-off count, which adds nothing.
+    std::array<std::array<std::int32_t, 3>, MaxCount + 2> adds{};
+    for (std::int32_t n = 0; n <= MaxCount; ++n) {
+        adds[static_cast<std::size_t>(n + 1)] = WordTable[static_cast<std::size_t>(n)].Counts;
+    }
+    const auto addsOf = [&adds](std::int32_t value) -> const auto& {
+        return adds[static_cast<std::size_t>(value + 1)];
+    };
+
+    std::vector<std::string> lines;
+    for (std::int32_t a = first.first; a <= first.last; ++a) {
+        const auto& wa = addsOf(a);
+        for (std::int32_t b = second.first; b <= second.last; ++b) {
+            const auto& wb = addsOf(b);
+            for (std::int32_t c = vowels.first; c <= vowels.last; ++c) {
+                const auto& wc = addsOf(c);
+                // Small sums: the loops run only while each switched-on count is at most MaxCount, and a
+                // switched-off count is zero.
+                const std::array<std::int32_t, 3> totals{counts[0] + wa[0] + wb[0] + wc[0],
+                                                         counts[1] + wa[1] + wb[1] + wc[1],
+                                                         counts[2] + wa[2] + wb[2] + wc[2]};
+                if (TotalsMatch(totals, a, b, c)) {
+                    lines.emplace_back();
+                    lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
+                }
+            }
+        }
+    }
+    if (lines.empty()) {
+        lines.emplace_back("No solution");
+    }
+    return lines;
+}
+
+std::string CheckGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable,
+                         std::string_view guess1, std::string_view guess2, std::string_view guess3) {
+    PrepareTallies(settings, SentenceTally, WordTable);
+    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    const std::array<std::string_view, 3> guesses{guess1, guess2, guess3};
+    std::array<std::int32_t, 3> values{-1, -1, -1};
+    for (std::size_t k = 0; k < guesses.size(); ++k) {
+        if (!switchedOn[k]) {
+            continue;
+        }
+        values[k] = WordsToInt(guesses[k]);
+        if (values[k] < 0 || values[k] > LargestGuess) {
+            return NotANumberLine(guesses[k]);
+        }
+    }
+    TallyWordsUpTo(settings, WordTable, std::ranges::max(values));
+
+    const auto [fits, phrase] =
+        TestCandidate(settings, SentenceTally, WordTable, values[0], values[1], values[2]);
+    return fits ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
+}
+
+}  // namespace quillory

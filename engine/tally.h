@@ -1,0 +1,73 @@
+// Letter tally and candidate test: the puzzle's counting rule.
+//
+// CountLetters counts, in a UTF-8 text, the first tested letter, the second tested letter and the vowels
+// A E I O U, each only while its switch is on. A character is one code point; a byte that does not begin a
+// valid UTF-8 sequence is a character of its own. The text's a-z and the tested letters' a-z count as A-Z;
+// nothing else folds. A tested letter is the first character of its box, or a space when the box is empty.
+// A character that matches the first letter is not tested against the second.
+//
+// A candidate holds one value per count; a negative value leaves that count untested. A candidate fits when
+// every tested value equals the statement's count plus that count in the table entry of every tested value.
+// A value that has no entry in the table cannot be tallied, so such a candidate never fits; the functions
+// never read outside the table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillory {
+
+// The largest count the solver considers, and so the top index of a freshly prepared word table.
+inline constexpr std::int32_t MaxCount = 20;
+
+// Indexes into TWordCountRec::Counts.
+inline constexpr std::size_t FirstLetter = 0;
+inline constexpr std::size_t SecondLetter = 1;
+inline constexpr std::size_t Vowels = 2;
+
+struct TWordCountRec {
+    std::array<std::int32_t, 3> Counts{};
+    std::string Text;
+};
+
+struct TPuzzleSettings {
+    std::string Sentence, Letter1Text, Letter2Text;
+    bool CountLetter1 = true, CountLetter2 = true, CountVowels = true;
+};
+
+using TWordTable = std::vector<TWordCountRec>;  // entry n tallies IntToWords(n)
+
+struct TCandidate {
+    bool Fits = false;
+    std::string Phrase;
+};
+
+// Recomputes rec.Counts from rec.Text; nothing else changes.
+void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec);
+
+// Whether every tested value (one that is not negative) equals its own total. A candidate's totals are the
+// statement's counts plus, for each tested value, the counts of its word.
+template <typename Total>
+[[nodiscard]] constexpr bool TotalsMatch(const std::array<Total, 3>& totals, std::int32_t a, std::int32_t b,
+                                         std::int32_t c) {
+    return (a < 0 || totals[FirstLetter] == a) && (b < 0 || totals[SecondLetter] == b) &&
+           (c < 0 || totals[Vowels] == c);
+}
+
+// Whether the candidate (a, b, c) makes the statement true, with no phrase built.
+[[nodiscard]] bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                                 std::int32_t a, std::int32_t b, std::int32_t c);
+
+// The answer phrase for (a, b, c), such as "Six L's, five N's, sixteen vowels": the word of each tested
+// value with its box's text as typed, the first letter in upper case.
+[[nodiscard]] std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& WordTable,
+                                          std::int32_t a, std::int32_t b, std::int32_t c);
+
+[[nodiscard]] TCandidate TestCandidate(const TPuzzleSettings& settings, const TWordCountRec& SentenceTally,
+                                       const TWordTable& WordTable, std::int32_t a, std::int32_t b,
+                                       std::int32_t c);
+
+}  // namespace quillory

@@ -1,0 +1,139 @@
+#include "engine/tally.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "engine/number_words.h"
+#include "puzzle_fixtures.h"
+
+namespace quillory {
+namespace {
+
+using namespace std::string_literals;
+using Counts = std::array<std::int32_t, 3>;
+
+Counts Tally(const TPuzzleSettings& settings, std::string text) {
+    TWordCountRec rec{{-7, -7, -7}, std::move(text)};
+    CountLetters(settings, rec);
+    return rec.Counts;
+}
+
+TEST(CountLetters, TalliesTheNumberWords) {
+    // first letter L / second letter N / vowels, for zero .. twenty
+    const Counts expected[] = {{0, 0, 2}, {0, 1, 2}, {0, 0, 1}, {0, 0, 2}, {0, 0, 2}, {0, 0, 2}, {0, 0, 1},
+                               {0, 1, 2}, {0, 0, 2}, {0, 2, 2}, {0, 1, 1}, {1, 1, 3}, {1, 0, 2}, {0, 1, 3},
+                               {0, 1, 4}, {0, 1, 3}, {0, 1, 3}, {0, 2, 4}, {0, 1, 4}, {0, 3, 4}, {0, 1, 1}};
+    const TPuzzleSettings settings = testing::InitialSettings();
+    for (std::int32_t n = 0; n <= MaxCount; ++n) {
+        EXPECT_EQ(Tally(settings, IntToWords(n)), expected[n]) << IntToWords(n);
+    }
+}
+
+struct CountCase {
+    std::string text;
+    std::string letter1, letter2;
+    bool countLetter1, countLetter2, countVowels;
+    Counts expected;
+};
+
+TEST(CountLetters, AppliesTheCountingRule) {
+    const CountCase cases[] = {
+        {testing::InitialStatement, "L", "N", true, true, true, {6, 4, 10}},
+        {"", "L", "N", true, true, true, {0, 0, 0}},
+        {"Yay, y", "L", "N", true, true, true, {0, 0, 1}},
+        // Switched-off counts stay zero.
+        {"Hello, Nan", "L", "N", false, true, false, {0, 2, 0}},
+        {"Hello, Nan", "L", "N", true, false, true, {2, 0, 3}},
+        // The same letter twice: the first switch takes it; with that switch off, the second.
+        {"Here we see", "E", "E", true, true, true, {5, 0, 5}},
+        {"Here we see", "E", "e", false, true, true, {0, 5, 5}},
+        // A tested vowel counts as its letter and as a vowel.
+        {"banana", "A", "N", true, true, true, {3, 2, 3}},
+        // An empty box tests the space; only a box's first character is tested.
+        {"a b c", "", "N", true, true, true, {2, 0, 1}},
+        {"Hello", "LL", "N", true, true, true, {2, 0, 2}},
+        // A lower-case box counts what the upper-case letter counts.
+        {"Hello, Nan", "l", "n", true, true, true, {2, 2, 3}},
+        // Blank marks count like any other character.
+        {"__________ L's", "_", "L", true, true, true, {10, 1, 0}},
+        {"a\0b\0"s, "\0"s, "B", true, true, true, {2, 1, 1}},
+    };
+    for (const auto& [text, letter1, letter2, on1, on2, onVowels, expected] : cases) {
+        const TPuzzleSettings settings{"", letter1, letter2, on1, on2, onVowels};
+        EXPECT_EQ(Tally(settings, text), expected) << '"' << text << "\" with " << letter1 << ", " << letter2;
+    }
+}
+
+TEST(CountLetters, CountsUtf8CodePoints) {
+    const CountCase cases[] = {
+        // Only ASCII folds: an accented letter is neither its base letter nor a vowel.
+        {"\xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89", "E", "T", true, true, true, {0, 2, 0}},
+        {"\xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89", "\xc3\xa9", "\xc3\x89", true, true, true, {2, 2, 0}},
+        {"a\xf0\x9f\x98\x80 b\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80x", "b", true, true, true, {2, 1, 1}},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9", "\xc3\xa9", true, true, true, {2, 0, 0}},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9", "\xc3\xa9", false, true, true, {0, 2, 0}},
+        // A stray byte is one character and never swallows the ASCII byte after it.
+        {"\xc3(\xc3", "(", "\xc3", true, true, true, {1, 2, 0}},
+        {"A\xe2\x82", "\xe2", "A", true, true, true, {1, 1, 1}},
+        // Overlong forms, surrogates and values above U+10FFFF are stray bytes, one character each.
+        {"\xc0\xaf\xe0\x80\x80", "\x80", "\xc0", true, true, true, {2, 1, 0}},
+        {"\xed\xa0\x80\xed\x9f\xbf", "\xed", "\xa0", true, true, true, {1, 1, 0}},
+        {"\xf4\x90\x80\x80\xf4\x8f\xbf\xbf", "\xf4", "\x90", true, true, true, {1, 1, 0}},
+        // A well-formed sequence is never split: its lead byte alone matches nothing.
+        {"\xf0\x9f\x98\x80", "\xf0", "\x80", true, true, true, {0, 0, 0}},
+    };
+    for (const auto& [text, letter1, letter2, on1, on2, onVowels, expected] : cases) {
+        const TPuzzleSettings settings{"", letter1, letter2, on1, on2, onVowels};
+        EXPECT_EQ(Tally(settings, text), expected) << '"' << text << "\" with " << letter1 << ", " << letter2;
+    }
+}
+
+struct CandidateCase {
+    std::int32_t a, b, c;
+    bool fits;
+    std::string phrase;
+};
+
+TEST(TestCandidate, JudgesAndPhrasesCandidates) {
+    TPuzzleSettings settings = testing::InitialSettings();
+    TWordCountRec sentence{{6, 4, 10}, settings.Sentence};
+    TWordTable table;
+    for (std::int32_t n = 0; n <= MaxCount; ++n) {
+        table.push_back({{}, IntToWords(n)});
+        CountLetters(settings, table.back());
+    }
+    constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+    const CandidateCase cases[] = {
+        {6, 5, 16, true, "Six L's, five N's, sixteen vowels"},
+        {6, 7, 17, true, "Six L's, seven N's, seventeen vowels"},
+        {6, 4, 16, false, "Six L's, four N's, sixteen vowels"},
+        {-1, -1, -1, true, ""},
+        {6, 5, -1, false, "Six L's, five N's, "},
+        {-1, -1, 16, false, "Sixteen vowels"},
+        {-1, 5, 15, true, "Five N's, fifteen vowels"},
+        {-7, 5, std::numeric_limits<std::int32_t>::min(), false, "Five N's, "},
+        // Values past the table are never looked up there, and never fit.
+        {21, 5, 16, false, "Twenty-one L's, five N's, sixteen vowels"},
+        {6, 5, Int32Max, false, "Six L's, five N's,  vowels"},
+    };
+    for (const auto& [a, b, c, fits, phrase] : cases) {
+        const TCandidate candidate = TestCandidate(settings, sentence, table, a, b, c);
+        EXPECT_EQ(candidate.Fits, fits) << a << ", " << b << ", " << c;
+        EXPECT_EQ(candidate.Phrase, phrase) << a << ", " << b << ", " << c;
+    }
+
+    settings.Letter1Text = "";
+    EXPECT_EQ(TestCandidate(settings, sentence, table, 11, -1, -1).Phrase, "Eleven 's, ");
+    settings.Letter1Text = "LL";
+    EXPECT_EQ(TestCandidate(settings, sentence, table, 6, -1, -1).Phrase, "Six LL's, ");
+
+    const TCandidate fromEmptyTable = TestCandidate(settings, sentence, {}, 0, 0, 0);
+    EXPECT_FALSE(fromEmptyTable.Fits);
+    EXPECT_EQ(fromEmptyTable.Phrase, "Zero LL's, zero N's, zero vowels");
+}
+
+}  // namespace
+}  // namespace quillory
