@@ -1,0 +1,332 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "form1.h"
+
+namespace {
+
+const QString InitialStatement = QStringLiteral(
+    "This rectangle holds __________ L's, \n"
+    "__________ N's, and __________ vowels \n"
+    "in all.\n");
+
+const QString InitialInstructions = QStringLiteral(
+    "Find the spelled out numbers to make the \n"
+    "statement below true. You may modify the text, and \n"
+    "the letters to test.\n"
+    "\n"
+    "Enter your guesses in the fields at right and \n"
+    "click the \"Check my guesses\" button, or click the \n"
+    "\"Solve\" button to let the program solve it.\n"
+    "\n"
+    "Currently the tested letter or vowel count \n"
+    "cannot exceed 20.");
+
+// Types text key by key; unlike QTest::keyClicks it also takes characters that have no key of their own.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl& url) { openedUrls.append(url); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheInitialControls();
+    void geometryMatchesTheDesignAtOneAndAHalf_data();
+    void geometryMatchesTheDesignAtOneAndAHalf();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void focusStartsOnSolveAndFollowsTheTabOrder();
+    void editBoxesTakeLongText();
+    void solveFillsTheAnswers_data();
+    void solveFillsTheAnswers();
+    void checkJudgesTheGuesses_data();
+    void checkJudgesTheGuesses();
+    void captionClickOpensTheHomepage_data();
+    void captionClickOpensTheHomepage();
+
+private:
+    template <typename Widget>
+    Widget* child(const char* name) const {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no %s named %s", Widget::staticMetaObject.className(), name);
+        }
+        return widget;
+    }
+
+    TForm1* form = nullptr;
+    QList<QUrl> openedUrls;
+};
+
+void TForm1Test::init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    openedUrls.clear();
+}
+
+void TForm1Test::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void TForm1Test::showsTheInitialControls() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillory"));
+    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), InitialStatement);
+    QCOMPARE(child<QPlainTextEdit>("Memo2")->toPlainText(), InitialInstructions);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("Answer displays here."));
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("My Guesses"));
+    QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Enter numbers or number words"));
+    QVERIFY(child<QLabel>("Label2")->wordWrap());
+    QVERIFY(child<QLabel>("StaticText1")->text().contains(QStringLiteral(QUILLORY_HOMEPAGE).section("//", 1)));
+
+    const std::pair<const char*, const char*> buttons[] = {
+        {"SolveitBtn", "Solve it!"},
+        {"CheckitBtn", "Check my guesses"},
+        {"CheckBox1", "Count occurrences of letter"},
+        {"CheckBox2", "Count occurrences of letter"},
+        {"CheckBox3", "Count number of vowels"},
+    };
+    for (const auto& [name, text] : buttons) {
+        QCOMPARE(child<QAbstractButton>(name)->text(), QString::fromLatin1(text));
+    }
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        QVERIFY2(child<QCheckBox>(name)->isChecked(), name);
+    }
+    const std::pair<const char*, const char*> edits[] = {
+        {"Edit1", "L"}, {"Edit2", "N"}, {"Edit3", "0"}, {"Edit4", "0"}, {"Edit5", "0"}};
+    for (const auto& [name, text] : edits) {
+        QCOMPARE(child<QLineEdit>(name)->text(), QString::fromLatin1(text));
+        QVERIFY2(!child<QLineEdit>(name)->isReadOnly(), name);
+    }
+    for (const char* name : {"Memo1", "Memo2", "Memo3"}) {
+        const auto* memo = child<QPlainTextEdit>(name);
+        QVERIFY2(!memo->isReadOnly() && memo->tabChangesFocus(), name);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // Three controls belong to the window itself and are drawn over the panel.
+    for (const char* name : {"CheckBox2", "Edit2", "CheckBox3"}) {
+        QWidget* widget = child<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), form);
+        QCOMPARE(form->childAt(widget->geometry().center()), widget);
+    }
+    QCOMPARE(child<QWidget>("Memo1")->parentWidget(), child<QWidget>("Panel1"));
+
+    const QPoint formCentre = form->geometry().center();
+    const QPoint screenCentre = form->screen()->availableGeometry().center();
+    QVERIFY((formCentre - screenCentre).manhattanLength() <= 2);
+    QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+}
+
+void TForm1Test::geometryMatchesTheDesignAtOneAndAHalf_data() {
+    QTest::addColumn<QRect>("design");
+    // Device pixels at 150 %, relative to each control's parent.
+    QTest::newRow("StaticText1") << QRect(0, 582, 1262, 28);
+    QTest::newRow("Panel1") << QRect(0, 0, 1262, 582);
+    QTest::newRow("Label1") << QRect(952, 72, 117, 24);
+    QTest::newRow("Label2") << QRect(952, 96, 132, 38);
+    QTest::newRow("SolveitBtn") << QRect(632, 277, 102, 34);
+    QTest::newRow("Memo1") << QRect(49, 336, 496, 193);
+    QTest::newRow("CheckBox1") << QRect(632, 159, 281, 17);
+    QTest::newRow("Edit1") << QRect(904, 152, 25, 31);
+    QTest::newRow("Memo2") << QRect(48, 32, 489, 249);
+    QTest::newRow("Memo3") << QRect(640, 336, 481, 185);
+    QTest::newRow("Edit3") << QRect(952, 152, 153, 27);
+    QTest::newRow("Edit4") << QRect(952, 192, 153, 27);
+    QTest::newRow("Edit5") << QRect(952, 232, 153, 27);
+    QTest::newRow("CheckitBtn") << QRect(928, 280, 177, 33);
+    QTest::newRow("CheckBox2") << QRect(632, 191, 281, 17);
+    QTest::newRow("Edit2") << QRect(904, 184, 25, 31);
+    QTest::newRow("CheckBox3") << QRect(632, 231, 281, 17);
+}
+
+void TForm1Test::geometryMatchesTheDesignAtOneAndAHalf() {
+    QFETCH(QRect, design);
+    const qreal scale = form->devicePixelRatioF();
+    QCOMPARE(scale, 1.5);
+    const QSize client = form->windowHandle()->size() * scale;
+    QVERIFY(qAbs(client.width() - 1262) <= 1 && qAbs(client.height() - 610) <= 1);
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+
+    const QRect actual = child<QWidget>(QTest::currentDataTag())->geometry();
+    const auto near = [scale](int dip, int device) { return qAbs(dip * scale - device) <= 1.0; };
+    QVERIFY2(near(actual.x(), design.x()) && near(actual.y(), design.y()) && near(actual.width(), design.width()) &&
+                 near(actual.height(), design.height()),
+             qPrintable(QStringLiteral("geometry in device-independent pixels: %1,%2 %3x%4")
+                            .arg(actual.x())
+                            .arg(actual.y())
+                            .arg(actual.width())
+                            .arg(actual.height())));
+}
+
+void TForm1Test::fontsAndColours_data() {
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::newRow("StaticText1") << 10.0 << true << true;
+    QTest::newRow("Label1") << 10.0 << true << false;
+    QTest::newRow("Label2") << 8.5 << false << false;
+    QTest::newRow("SolveitBtn") << 10.0 << false << false;
+    QTest::newRow("Memo1") << 12.0 << false << false;
+    QTest::newRow("CheckBox1") << 10.0 << false << false;
+    QTest::newRow("Edit1") << 10.0 << false << false;
+    QTest::newRow("Memo2") << 10.0 << false << false;
+    QTest::newRow("Memo3") << 8.5 << false << false;
+    QTest::newRow("Edit3") << 8.5 << false << false;
+    QTest::newRow("CheckitBtn") << 10.0 << false << false;
+    QTest::newRow("CheckBox2") << 10.0 << false << false;
+    QTest::newRow("Edit2") << 10.0 << false << false;
+    QTest::newRow("CheckBox3") << 10.0 << false << false;
+}
+
+void TForm1Test::fontsAndColours() {
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    const QWidget* widget = child<QWidget>(QTest::currentDataTag());
+    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().underline(), underline);
+    if (QByteArray(QTest::currentDataTag()) == "StaticText1") {
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+    if (QByteArray(QTest::currentDataTag()) == "Memo2") {
+        QCOMPARE(widget->palette().color(QPalette::Base), QColor(255, 255, 221));
+    }
+}
+
+void TForm1Test::focusStartsOnSolveAndFollowsTheTabOrder() {
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("SolveitBtn"));
+    const QStringList expected = {"Memo1",      "CheckBox1", "Edit1", "Memo2",     "Memo3",     "Edit3", "Edit4",
+                                  "Edit5",      "CheckitBtn", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TForm1Test::editBoxesTakeLongText() {
+    const QString longText(100000, QLatin1Char('7'));
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+        auto* edit = child<QLineEdit>(name);
+        edit->setText(longText);
+        QCOMPARE(edit->text().size(), longText.size());
+    }
+}
+
+// Each row clicks the named check boxes off and types into the named boxes before "Solve it!".
+using Edits = QList<std::pair<QString, QString>>;
+
+void TForm1Test::solveFillsTheAnswers_data() {
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<Edits>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("initial") << QStringList{} << Edits{}
+                             << "\nSix L's, five N's, sixteen vowels\n\nSix L's, seven N's, seventeen vowels";
+    QTest::newRow("first letter off") << QStringList{"CheckBox1"} << Edits{} << "\nFive N's, fifteen vowels";
+    QTest::newRow("second letter off") << QStringList{"CheckBox2"} << Edits{} << "No solution";
+    QTest::newRow("all off") << QStringList{"CheckBox1", "CheckBox2", "CheckBox3"} << Edits{} << "\n";
+    QTest::newRow("lower-case letters") << QStringList{} << Edits{{"Edit1", "l"}, {"Edit2", "n"}}
+                                        << "\nSix l's, five n's, sixteen vowels\n\nSix l's, seven n's, seventeen vowels";
+    QTest::newRow("new statement") << QStringList{"CheckBox1", "CheckBox2"}
+                                   << Edits{{"Memo1", "Count: __________ vowels, aaaaaaaaaa"}}
+                                   << "\nEighteen vowels";
+}
+
+void TForm1Test::solveFillsTheAnswers() {
+    QFETCH(QStringList, switchedOff);
+    QFETCH(Edits, typed);
+    QFETCH(QString, answer);
+    for (const QString& name : switchedOff) {
+        auto* box = child<QCheckBox>(qPrintable(name));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(!box->isChecked());
+    }
+    for (const auto& [name, text] : typed) {
+        QWidget* box = child<QWidget>(qPrintable(name));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    // Whatever the answer box held, the answer replaces all of it.
+    QTest::keyClicks(child<QPlainTextEdit>("Memo3"), QStringLiteral(" and more"));
+    QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
+}
+
+void TForm1Test::checkJudgesTheGuesses_data() {
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("initial") << QStringList{} << "Sorry, Zero L's, zero N's, zero vowels Is not a solution";
+    QTest::newRow("right") << QStringList{"six", "5", "Sixteen"} << "Six L's, five N's, sixteen vowels is correct!";
+    QTest::newRow("hex and words") << QStringList{"$6", "seven", "17"}
+                                   << "Six L's, seven N's, seventeen vowels is correct!";
+    QTest::newRow("not a number") << QStringList{"six", "banana", "sixteen"}
+                                  << "Sorry, \"banana\" is not a number from 0 to 99";
+    QTest::newRow("above twenty") << QStringList{"six", "5", "twenty-one"}
+                                  << "Sorry, Six L's, five N's, twenty-one vowels Is not a solution";
+    QTest::newRow("non-ASCII") << QStringList{"six", "f\u00fcnf", "16"}
+                               << "Sorry, \"f\u00fcnf\" is not a number from 0 to 99";
+}
+
+void TForm1Test::checkJudgesTheGuesses() {
+    QFETCH(QStringList, guesses);
+    QFETCH(QString, answer);
+    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+    for (qsizetype i = 0; i < guesses.size(); ++i) {
+        auto* box = child<QLineEdit>(boxes[i]);
+        box->setFocus();
+        box->selectAll();
+        typeText(box, guesses[i]);
+        QCOMPARE(box->text(), guesses[i]);
+    }
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
+}
+
+void TForm1Test::captionClickOpensTheHomepage_data() {
+    QTest::addColumn<qreal>("across");
+    QTest::newRow("left end") << 0.01;
+    QTest::newRow("middle") << 0.5;
+    QTest::newRow("right end") << 0.99;
+}
+
+void TForm1Test::captionClickOpensTheHomepage() {
+    QFETCH(qreal, across);
+    const QUrl homepage(QStringLiteral(QUILLORY_HOMEPAGE));
+    QDesktopServices::setUrlHandler(homepage.scheme(), this, "openUrl");
+    auto* caption = child<QLabel>("StaticText1");
+    QCOMPARE(caption->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(caption->width(), form->width());
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(int(caption->width() * across), caption->height() / 2));
+    QDesktopServices::unsetUrlHandler(homepage.scheme());
+    QCOMPARE(openedUrls, QList<QUrl>{homepage});
+}
+
+QTEST_MAIN(TForm1Test)
+#include "form1_test.moc"

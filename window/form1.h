@@ -1,0 +1,34 @@
+// The program's one window: the statement, the tested letters and their switches, the guesses and the
+// answers. Its layout lives in form1.ui; the handlers only turn control values into engine calls and back.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "engine/commands.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StaticText1Click();
+    void SolveitBtnClick();
+    void CheckitBtnClick();
+
+    [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    quillory::TWordTable WordTable;
+    quillory::TWordCountRec SentenceTally;
+};
