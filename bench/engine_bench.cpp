@@ -80,4 +80,20 @@ void BM_CountLetters1MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLetters1MiB);
 
+// A pasted 10 MiB statement: its own counts are far above MaxCount, so the time is all counting.
+void BM_Solve10MiBStatement(benchmark::State& state) {
+    TPuzzleSettings settings{"", "L", "N"};
+    while (settings.Sentence.size() < (10U << 20)) {
+        settings.Sentence += InitialStatement;
+    }
+    TWordCountRec sentence;
+    TWordTable table;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolvePuzzle(settings, sentence, table));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(settings.Sentence.size()));
+}
+BENCHMARK(BM_Solve10MiBStatement)->Unit(benchmark::kMillisecond);
+
 }  // namespace

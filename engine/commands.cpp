@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace quillory {
@@ -66,6 +67,10 @@ std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCount
         const auto& wa = addsOf(a);
         for (std::int32_t b = second.first; b <= second.last; ++b) {
             const auto& wb = addsOf(b);
+            // First which values of c fit, without side effects so that the compiler can keep it tight;
+            // then the phrases for those few.
+            static_assert(MaxCount < 32, "one bit for each value of c");
+            std::uint32_t fits = 0;
             for (std::int32_t c = vowels.first; c <= vowels.last; ++c) {
                 const auto& wc = addsOf(c);
                 // Small sums: the loops run only while each switched-on count is at most MaxCount, and a
@@ -73,10 +78,12 @@ std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCount
                 const std::array<std::int32_t, 3> totals{counts[0] + wa[0] + wb[0] + wc[0],
                                                          counts[1] + wa[1] + wb[1] + wc[1],
                                                          counts[2] + wa[2] + wb[2] + wc[2]};
-                if (TotalsMatch(totals, a, b, c)) {
-                    lines.emplace_back();
-                    lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
-                }
+                fits |= static_cast<std::uint32_t>(TotalsMatch(totals, a, b, c)) << (c - vowels.first);
+            }
+            for (; fits != 0; fits &= fits - 1) {
+                const std::int32_t c = vowels.first + std::countr_zero(fits);
+                lines.emplace_back();
+                lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
             }
         }
     }
