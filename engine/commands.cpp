@@ -56,10 +56,11 @@ std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCount
     // stands for the -1 of a switched-off count, which adds nothing.
     std::array<std::array<std::int32_t, 3>, MaxCount + 2> adds{};
     for (std::int32_t n = 0; n <= MaxCount; ++n) {
-        adds[static_cast<std::size_t>(n + 1)] = WordTable[static_cast<std::size_t>(n)].Counts;
+        adds[static_cast<std::size_t>(n) + 1] = WordTable[static_cast<std::size_t>(n)].Counts;
     }
+    // Unsigned arithmetic takes -1 to slot 0 without a branch.
     const auto addsOf = [&adds](std::int32_t value) -> const auto& {
-        return adds[static_cast<std::size_t>(value + 1)];
+        return adds[static_cast<std::size_t>(value) + 1];
     };
 
     std::vector<std::string> lines;

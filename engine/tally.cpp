@@ -158,9 +158,9 @@ void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec) {
             bits = classifier.Classify(ch.value);
             at += ch.length;
         }
-        counts[FirstLetter] += bits & 1U;
-        counts[SecondLetter] += (bits >> 1U) & 1U;
-        counts[Vowels] += (bits >> 2U) & 1U;
+        counts[FirstLetter] += static_cast<std::int32_t>(bits & 1U);
+        counts[SecondLetter] += static_cast<std::int32_t>((bits >> 1U) & 1U);
+        counts[Vowels] += static_cast<std::int32_t>((bits >> 2U) & 1U);
     }
     rec.Counts = counts;
 }

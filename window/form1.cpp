@@ -13,8 +13,6 @@ namespace {
 
 const QUrl Homepage(QStringLiteral(QUILLORY_HOMEPAGE));
 
-QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
@@ -30,7 +28,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
 
-    ui->StaticText1->setText(tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
+    ui->StaticText1->setText(
+        tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
     ui->StaticText1->installEventFilter(this);
     // Drawn over the panel, as the form places them.
     ui->CheckBox2->raise();
@@ -41,7 +40,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
     ui->SolveitBtn->setFocus();
-    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
+    setGeometry(
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
@@ -49,7 +49,8 @@ TForm1::~TForm1() = default;
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->StaticText1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && ui->StaticText1->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            ui->StaticText1->rect().contains(mouse->position().toPoint())) {
             StaticText1Click();
             return true;
         }
@@ -57,7 +58,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::StaticText1Click() { QDesktopServices::openUrl(Homepage); }
+void TForm1::StaticText1Click() {
+    QDesktopServices::openUrl(Homepage);
+}
 
 quillory::TPuzzleSettings TForm1::ReadSettings() const {
     return {ui->Memo1->toPlainText().toStdString(),
@@ -71,7 +74,7 @@ quillory::TPuzzleSettings TForm1::ReadSettings() const {
 void TForm1::SolveitBtnClick() {
     QStringList lines;
     for (const std::string& line : quillory::SolvePuzzle(ReadSettings(), SentenceTally, WordTable)) {
-        lines.append(ToQString(line));
+        lines.append(QString::fromStdString(line));
     }
     ui->Memo3->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -80,5 +83,5 @@ void TForm1::CheckitBtnClick() {
     const std::string answer =
         quillory::CheckGuesses(ReadSettings(), SentenceTally, WordTable, ui->Edit3->text().toStdString(),
                                ui->Edit4->text().toStdString(), ui->Edit5->text().toStdString());
-    ui->Memo3->setPlainText(ToQString(answer));
+    ui->Memo3->setPlainText(QString::fromStdString(answer));
 }

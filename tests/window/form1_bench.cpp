@@ -12,14 +12,19 @@ class TForm1Bench : public QObject {
 private slots:
     void solveClick_data() {
         QTest::addColumn<bool>("switchesOn");
-        QTest::newRow("initial controls") << true;
-        QTest::newRow("all switches off") << false;
+        QTest::addColumn<int>("statementCopies");
+        QTest::newRow("initial controls") << true << 1;
+        QTest::newRow("all switches off") << false << 1;
+        QTest::newRow("10 MB statement") << true << 10 * 1024 * 1024 / 85;
     }
 
     void solveClick() {
         QFETCH(bool, switchesOn);
+        QFETCH(int, statementCopies);
         TForm1 form;
         form.show();
+        auto* statement = form.findChild<QPlainTextEdit*>("Memo1");
+        statement->setPlainText(statement->toPlainText().repeated(statementCopies));
         for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
             form.findChild<QCheckBox*>(name)->setChecked(switchesOn);
         }

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ private slots:
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
     void checkJudgesTheGuesses();
+    void solveWithATenMegabytePaste();
     void captionClickOpensTheHomepage_data();
     void captionClickOpensTheHomepage();
 
@@ -97,7 +99,8 @@ void TForm1Test::showsTheInitialControls() {
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("My Guesses"));
     QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Enter numbers or number words"));
     QVERIFY(child<QLabel>("Label2")->wordWrap());
-    QVERIFY(child<QLabel>("StaticText1")->text().contains(QStringLiteral(QUILLORY_HOMEPAGE).section("//", 1)));
+    QVERIFY(
+        child<QLabel>("StaticText1")->text().contains(QStringLiteral(QUILLORY_HOMEPAGE).section("//", 1)));
 
     const std::pair<const char*, const char*> buttons[] = {
         {"SolveitBtn", "Solve it!"},
@@ -172,8 +175,8 @@ void TForm1Test::geometryMatchesTheDesignAtOneAndAHalf() {
 
     const QRect actual = child<QWidget>(QTest::currentDataTag())->geometry();
     const auto near = [scale](int dip, int device) { return qAbs(dip * scale - device) <= 1.0; };
-    QVERIFY2(near(actual.x(), design.x()) && near(actual.y(), design.y()) && near(actual.width(), design.width()) &&
-                 near(actual.height(), design.height()),
+    QVERIFY2(near(actual.x(), design.x()) && near(actual.y(), design.y()) &&
+                 near(actual.width(), design.width()) && near(actual.height(), design.height()),
              qPrintable(QStringLiteral("geometry in device-independent pixels: %1,%2 %3x%4")
                             .arg(actual.x())
                             .arg(actual.y())
@@ -220,8 +223,9 @@ void TForm1Test::fontsAndColours() {
 
 void TForm1Test::focusStartsOnSolveAndFollowsTheTabOrder() {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("SolveitBtn"));
-    const QStringList expected = {"Memo1",      "CheckBox1", "Edit1", "Memo2",     "Memo3",     "Edit3", "Edit4",
-                                  "Edit5",      "CheckitBtn", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn"};
+    const QStringList expected = {"Memo1", "CheckBox1", "Edit1",     "Memo2",      "Memo3",
+                                  "Edit3", "Edit4",     "Edit5",     "CheckitBtn", "CheckBox2",
+                                  "Edit2", "CheckBox3", "SolveitBtn"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -251,8 +255,9 @@ void TForm1Test::solveFillsTheAnswers_data() {
     QTest::newRow("first letter off") << QStringList{"CheckBox1"} << Edits{} << "\nFive N's, fifteen vowels";
     QTest::newRow("second letter off") << QStringList{"CheckBox2"} << Edits{} << "No solution";
     QTest::newRow("all off") << QStringList{"CheckBox1", "CheckBox2", "CheckBox3"} << Edits{} << "\n";
-    QTest::newRow("lower-case letters") << QStringList{} << Edits{{"Edit1", "l"}, {"Edit2", "n"}}
-                                        << "\nSix l's, five n's, sixteen vowels\n\nSix l's, seven n's, seventeen vowels";
+    QTest::newRow("lower-case letters")
+        << QStringList{} << Edits{{"Edit1", "l"}, {"Edit2", "n"}}
+        << "\nSix l's, five n's, sixteen vowels\n\nSix l's, seven n's, seventeen vowels";
     QTest::newRow("new statement") << QStringList{"CheckBox1", "CheckBox2"}
                                    << Edits{{"Memo1", "Count: __________ vowels, aaaaaaaaaa"}}
                                    << "\nEighteen vowels";
@@ -283,7 +288,8 @@ void TForm1Test::checkJudgesTheGuesses_data() {
     QTest::addColumn<QStringList>("guesses");
     QTest::addColumn<QString>("answer");
     QTest::newRow("initial") << QStringList{} << "Sorry, Zero L's, zero N's, zero vowels Is not a solution";
-    QTest::newRow("right") << QStringList{"six", "5", "Sixteen"} << "Six L's, five N's, sixteen vowels is correct!";
+    QTest::newRow("right") << QStringList{"six", "5", "Sixteen"}
+                           << "Six L's, five N's, sixteen vowels is correct!";
     QTest::newRow("hex and words") << QStringList{"$6", "seven", "17"}
                                    << "Six L's, seven N's, seventeen vowels is correct!";
     QTest::newRow("not a number") << QStringList{"six", "banana", "sixteen"}
@@ -309,6 +315,25 @@ void TForm1Test::checkJudgesTheGuesses() {
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
 }
 
+void TForm1Test::solveWithATenMegabytePaste() {
+    QString huge;
+    while (huge.size() < 10 * 1024 * 1024) {
+        huge += InitialStatement;
+    }
+    QApplication::clipboard()->setText(huge);
+    auto* statement = child<QPlainTextEdit>("Memo1");
+    statement->setFocus();
+    QTest::keyClick(statement, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(statement, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(statement->document()->characterCount() - 1, huge.size());
+
+    QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("No solution"));
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
+             QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution"));
+}
+
 void TForm1Test::captionClickOpensTheHomepage_data() {
     QTest::addColumn<qreal>("across");
     QTest::newRow("left end") << 0.01;
@@ -323,7 +348,8 @@ void TForm1Test::captionClickOpensTheHomepage() {
     auto* caption = child<QLabel>("StaticText1");
     QCOMPARE(caption->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(caption->width(), form->width());
-    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(int(caption->width() * across), caption->height() / 2));
+    QTest::mouseClick(caption, Qt::LeftButton, {},
+                      QPoint(int(caption->width() * across), caption->height() / 2));
     QDesktopServices::unsetUrlHandler(homepage.scheme());
     QCOMPARE(openedUrls, QList<QUrl>{homepage});
 }

@@ -1,0 +1,99 @@
+// Huge and odd input through the real commands: every answer is the line the rules give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/commands.h"
+#include "puzzle_fixtures.h"
+
+namespace quillory {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+std::string Repeated(const std::string& piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes) {
+        text += piece;
+    }
+    return text;
+}
+
+constexpr std::size_t MiB = 1U << 20;
+
+TEST(HostileInput, TenMegabyteStatementHasNoSolution) {
+    const TPuzzleSettings settings{Repeated(testing::InitialStatement, 10 * MiB), "L", "N"};
+    TWordCountRec sentence;
+    TWordTable table;
+    EXPECT_EQ(SolvePuzzle(settings, sentence, table), Lines{"No solution"});
+    EXPECT_GT(sentence.Counts[FirstLetter], 500000);
+    EXPECT_EQ(CheckGuesses(settings, sentence, table, "six", "5", "sixteen"),
+              "Sorry, Six L's, five N's, sixteen vowels Is not a solution");
+}
+
+TEST(HostileInput, MegabyteLetterBoxesShowInFull) {
+    const std::string box1 = "L" + std::string(MiB, 'x');
+    const std::string box2 = "N" + Repeated("\xf0\x9f\x98\x80", MiB);
+    const TPuzzleSettings settings{testing::InitialStatement, box1, box2};
+    TWordCountRec sentence;
+    TWordTable table;
+    EXPECT_EQ(SolvePuzzle(settings, sentence, table),
+              (Lines{"", "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels", "",
+                     "Six " + box1 + "'s, seven " + box2 + "'s, seventeen vowels"}));
+    EXPECT_EQ(CheckGuesses(settings, sentence, table, "six", "5", "16"),
+              "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels is correct!");
+}
+
+TEST(HostileInput, MegabyteGuessOfDigitsIsNotANumber) {
+    const std::string digits(MiB, '9');
+    TWordCountRec sentence;
+    TWordTable table;
+    EXPECT_EQ(CheckGuesses(testing::InitialSettings(), sentence, table, "six", digits, "16"),
+              "Sorry, \"" + digits + "\" is not a number from 0 to 99");
+}
+
+struct OddTextCase {
+    TPuzzleSettings settings;
+    std::string guess1, guess2, guess3;
+    Lines solved;
+    std::string checked;
+};
+
+TEST(HostileInput, NulBytesAndInvalidUtf8InEveryText) {
+    const std::string junk = "\0\xff\xc3\xed\xa0\x80\xf4\x90"s;
+    const OddTextCase cases[] = {
+        // None of the junk is a letter or a vowel, so the statement still counts 6, 4 and 10.
+        {{testing::InitialStatement + junk, "L", "N"},
+         "\0six\0"s,
+         " 5\xff"s,
+         "sixteen",
+         {"", "Six L's, five N's, sixteen vowels", "", "Six L's, seven N's, seventeen vowels"},
+         "Sorry, \"5\xff\" is not a number from 0 to 99"s},
+        {{testing::InitialStatement, "L" + junk, "N" + junk},
+         "6",
+         "s\0ix"s,
+         "16",
+         {"", "Six L" + junk + "'s, five N" + junk + "'s, sixteen vowels", "",
+          "Six L" + junk + "'s, seven N" + junk + "'s, seventeen vowels"},
+         "Sorry, \"s\0ix\" is not a number from 0 to 99"s},
+        // Junk as the tested letters: each counts as a letter of its own, the statement holds none.
+        {{testing::InitialStatement, junk, junk.substr(1), true, true, false},
+         "zero",
+         "\0\0"s,
+         "",
+         {"", "Zero " + junk + "'s, zero " + junk.substr(1) + "'s, "},
+         "Sorry, \"\" is not a number from 0 to 99"},
+    };
+    for (const auto& [settings, guess1, guess2, guess3, solved, checked] : cases) {
+        TWordCountRec sentence;
+        TWordTable table;
+        EXPECT_EQ(SolvePuzzle(settings, sentence, table), solved);
+        EXPECT_EQ(CheckGuesses(settings, sentence, table, guess1, guess2, guess3), checked);
+    }
+}
+
+}  // namespace
+}  // namespace quillory
