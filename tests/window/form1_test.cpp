@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -62,6 +63,10 @@ private slots:
     void checkJudgesTheGuesses_data();
     void checkJudgesTheGuesses();
     void solveWithATenMegabytePaste();
+    void accessibleNamesSayWhatControlsAreFor_data();
+    void accessibleNamesSayWhatControlsAreFor();
+    void labelsNameTheGuessBoxes();
+    void playsWithTheKeyboardAlone();
     void captionClickOpensTheHomepage_data();
     void captionClickOpensTheHomepage();
 
@@ -332,6 +337,80 @@ void TForm1Test::solveWithATenMegabytePaste() {
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
              QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution"));
+}
+
+void TForm1Test::accessibleNamesSayWhatControlsAreFor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("StaticText1") << "Open the Quillory home page";
+    QTest::newRow("Panel1") << "Puzzle";
+    QTest::newRow("Label1") << "My Guesses";
+    QTest::newRow("Label2") << "Enter numbers or number words";
+    QTest::newRow("SolveitBtn") << "Solve it!";
+    QTest::newRow("Memo1") << "Statement";
+    QTest::newRow("CheckBox1") << "Count occurrences of the first letter";
+    QTest::newRow("Edit1") << "First tested letter";
+    QTest::newRow("Memo2") << "Instructions";
+    QTest::newRow("Memo3") << "Answers";
+    QTest::newRow("Edit3") << "Guess for the first letter";
+    QTest::newRow("Edit4") << "Guess for the second letter";
+    QTest::newRow("Edit5") << "Guess for the vowels";
+    QTest::newRow("CheckitBtn") << "Check my guesses";
+    QTest::newRow("CheckBox2") << "Count occurrences of the second letter";
+    QTest::newRow("Edit2") << "Second tested letter";
+    QTest::newRow("CheckBox3") << "Count number of vowels";
+}
+
+void TForm1Test::accessibleNamesSayWhatControlsAreFor() {
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(child<QWidget>(QTest::currentDataTag()));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TForm1Test::labelsNameTheGuessBoxes() {
+    QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>("Edit3"));
+    QStringList labels;
+    for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
+        labels.append(label->object()->objectName());
+    }
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"Label1", "Label2"}));
+}
+
+void TForm1Test::playsWithTheKeyboardAlone() {
+    const auto pressOnFocus = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto tabTo = [&](const char* name) {
+        for (int presses = 0;
+             presses < 13 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++presses) {
+            pressOnFocus(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    };
+    auto* answers = child<QPlainTextEdit>("Memo3");
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SolveitBtn"));
+    pressOnFocus(Qt::Key_Space);
+    QCOMPARE(answers->toPlainText(),
+             "\nSix L's, five N's, sixteen vowels\n\nSix L's, seven N's, seventeen vowels");
+
+    // Tabbing into a guess box selects its text, so typing replaces it.
+    const std::pair<const char*, const char*> guesses[] = {
+        {"Edit3", "six"}, {"Edit4", "7"}, {"Edit5", "seventeen"}};
+    for (const auto& [box, guess] : guesses) {
+        tabTo(box);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(guess));
+    }
+    tabTo("CheckitBtn");
+    pressOnFocus(Qt::Key_Return);
+    QCOMPARE(answers->toPlainText(), QStringLiteral("Six L's, seven N's, seventeen vowels is correct!"));
+
+    tabTo("CheckBox3");
+    pressOnFocus(Qt::Key_Space);
+    QVERIFY(!child<QCheckBox>("CheckBox3")->isChecked());
+    tabTo("SolveitBtn");
+    pressOnFocus(Qt::Key_Enter);
+    QCOMPARE(answers->toPlainText(), QStringLiteral("\nSix L's, four N's, "));
 }
 
 void TForm1Test::captionClickOpensTheHomepage_data() {
