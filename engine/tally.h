@@ -4,7 +4,7 @@
 // A E I O U, each only while its switch is on. A character is one code point; a byte that does not begin a
 // valid UTF-8 sequence is a character of its own. The text's a-z and the tested letters' a-z count as A-Z;
 // nothing else folds. A tested letter is the first character of its box, or a space when the box is empty.
-// A character that matches the first letter is not tested against the second.
+// A character counted as the first letter is not tested against the second.
 //
 // A candidate holds one value per count; a negative value leaves that count untested. A candidate fits when
 // every tested value equals the statement's count plus that count in the table entry of every tested value.
