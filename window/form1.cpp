@@ -31,10 +31,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->StaticText1->setText(
         tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
     ui->StaticText1->installEventFilter(this);
-    // Drawn over the panel, as the form places them.
-    ui->CheckBox2->raise();
-    ui->Edit2->raise();
-    ui->CheckBox3->raise();
 
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
