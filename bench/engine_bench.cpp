@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/commands.h"
+#include "tests/engine/puzzle_fixtures.h"
 
 namespace {
 
 using namespace quillory;
-
-const char* const InitialStatement =
-    "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
+using quillory::testing::InitialStatement;
 
 // No L, no N and no vowel: every count's loop starts at zero, so all 21 x 21 x 21 candidates are tried.
 TPuzzleSettings WorstCaseSettings() {

@@ -12,13 +12,11 @@
 #include <QWindow>
 
 #include "form1.h"
+#include "tests/engine/puzzle_fixtures.h"
 
 namespace {
 
-const QString InitialStatement = QStringLiteral(
-    "This rectangle holds __________ L's, \n"
-    "__________ N's, and __________ vowels \n"
-    "in all.\n");
+const QString InitialStatement = QString::fromUtf8(quillory::testing::InitialStatement);
 
 const QString InitialInstructions = QStringLiteral(
     "Find the spelled out numbers to make the \n"
