@@ -1,19 +1,24 @@
 #!/bin/bash
 # Sets up a Debian 12 machine for Quillory and builds it, then:
-#   scripts/dev.sh run    opens the program
-#   scripts/dev.sh test   runs the whole test suite
-# Installs the missing packages of scripts/debian-packages.txt first (through sudo when not root).
-# With CI set, warnings are errors.
+#   scripts/dev.sh run    opens the program; installs only what building and running need
+#                         (scripts/debian-packages-run.txt) and builds no tests
+#   scripts/dev.sh test   runs the whole test suite; installs scripts/debian-packages-test.txt too
+# Missing packages are installed through sudo when not root. With CI set, warnings are errors and the
+# build goes to build-ci/ instead of build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() { echo "usage: scripts/dev.sh run|test" >&2; exit 2; }
 [ $# -eq 1 ] || usage
-case "$1" in run | test) ;; *) usage ;; esac
+case "$1" in
+    run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
+    test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-test.txt) testing=ON ;;
+    *) usage ;;
+esac
 
 install_packages() {
     local wanted missing=()
-    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' scripts/debian-packages.txt)
+    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
     for package in $wanted; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
@@ -25,13 +30,13 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install_packages
-preset=default
-[ -z "${CI:-}" ] || preset=ci
-cmake --preset "$preset"
+install_packages "${lists[@]}"
+preset=default binary_dir=build
+[ -z "${CI:-}" ] || preset=ci binary_dir=build-ci
+cmake --preset "$preset" -DBUILD_TESTING=$testing
 cmake --build --preset "$preset"
 
 case "$1" in
-    run) exec build/window/quillory ;;
+    run) exec "$binary_dir/window/quillory" ;;
     test) ctest --preset "$preset" ;;
 esac
