@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "ui_form1.h"
 
@@ -13,9 +16,97 @@ namespace {
 
 const QUrl Homepage(QStringLiteral(QUILLORY_HOMEPAGE));
 
+// The caption's blue, kept wherever it reads.
+const QColor CaptionBlue(0, 0, 255);
+// WCAG's least contrast for text of the caption's size.
+constexpr double ReadableContrast = 4.5;
+
+// WCAG 2's relative luminance of an sRGB colour.
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& one, const QColor& other) {
+    const double first = RelativeLuminance(one);
+    const double second = RelativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The caption's blue where it reads on the background, else the theme's link colour where that reads,
+// else the caption's blue mixed towards white or black, whichever stands out more, until it reads. Any
+// background has 4.58:1 or more against white or against black, so the mix always ends readable.
+QColor ReadableBlue(const QColor& background, const QColor& link) {
+    for (const QColor& blue : {CaptionBlue, link}) {
+        if (ContrastRatio(blue, background) >= ReadableContrast) {
+            return blue;
+        }
+    }
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QColor& far = ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
+    constexpr int Steps = 20;
+    for (int step = 1; step < Steps; ++step) {
+        const float share = static_cast<float>(step) / Steps;
+        const QColor mixed =
+            QColor::fromRgbF(CaptionBlue.redF() + (far.redF() - CaptionBlue.redF()) * share,
+                             CaptionBlue.greenF() + (far.greenF() - CaptionBlue.greenF()) * share,
+                             CaptionBlue.blueF() + (far.blueF() - CaptionBlue.blueF()) * share);
+        if (ContrastRatio(mixed, background) >= ReadableContrast) {
+            return mixed;
+        }
+    }
+    return far;
+}
+
 }  // namespace
 
+// The caption as assistive technology sees it: a link named by its visible text, whose press action does
+// what a left click does.
+class TCaptionAccessible : public QAccessibleWidget {
+public:
+    explicit TCaptionAccessible(QLabel* caption) : QAccessibleWidget(caption, QAccessible::Link) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<TForm1*>(widget()->window())->StaticText1Click();
+        }
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
+        return {};
+    }
+
+    static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (label != nullptr && label->objectName() == QLatin1String("StaticText1") &&
+            qobject_cast<TForm1*>(label->window()) != nullptr) {
+            return new TCaptionAccessible(label);
+        }
+        return nullptr;
+    }
+};
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+    QAccessible::installFactory(&TCaptionAccessible::Factory);
     ui->setupUi(this);
 
     // Designer stores whole point sizes only; the window's own font is 8.5 pt, which every control without
@@ -24,9 +115,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     defaultFont.setPointSizeF(8.5);
     setFont(defaultFont);
 
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    FollowPalette();
+
+    // The form's check-box rows are lower than a check box. Each box grows to its size hint about its row's
+    // middle, so that its indicator is drawn whole and its text stays on the row.
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3}) {
+        const QRect row = box->geometry();
+        const int grown = std::max(row.height(), box->sizeHint().height()) - row.height();
+        box->setGeometry(row.adjusted(0, -grown / 2, 0, grown - grown / 2));
+    }
 
     ui->StaticText1->setText(
         tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
@@ -54,17 +151,46 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette();
+    }
+}
+
+void TForm1::FollowPalette() {
+    QPalette buttonFace = palette();
+    bool windowMoved = false;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (buttonFace.color(group, QPalette::Window) != buttonFace.color(group, QPalette::Button)) {
+            buttonFace.setColor(group, QPalette::Window, buttonFace.color(group, QPalette::Button));
+            windowMoved = true;
+        }
+    }
+    if (windowMoved) {
+        setPalette(buttonFace);  // which sends a palette change that comes back here to the caption
+        return;
+    }
+    QPalette caption = ui->StaticText1->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        caption.setColor(
+            group, QPalette::WindowText,
+            ReadableBlue(buttonFace.color(group, QPalette::Window), buttonFace.color(group, QPalette::Link)));
+    }
+    ui->StaticText1->setPalette(caption);
+}
+
 void TForm1::StaticText1Click() {
     QDesktopServices::openUrl(Homepage);
 }
 
 quillory::TPuzzleSettings TForm1::ReadSettings() const {
-    return {ui->Memo1->toPlainText().toStdString(),
-            ui->Edit1->text().toStdString(),
-            ui->Edit2->text().toStdString(),
-            ui->CheckBox1->isChecked(),
-            ui->CheckBox2->isChecked(),
-            ui->CheckBox3->isChecked()};
+    // The statement as typed: only the document's paragraph separators become line breaks, so that no-break
+    // spaces and line separators reach the engine as themselves.
+    QString statement = ui->Memo1->document()->toRawText();
+    statement.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return {statement.toStdString(),    ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(),
+            ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(),      ui->CheckBox3->isChecked()};
 }
 
 void TForm1::SolveitBtnClick() {

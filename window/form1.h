@@ -20,12 +20,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The caption's accessible press action runs StaticText1Click, as a click does.
+    friend class TCaptionAccessible;
+
     void StaticText1Click();
     void SolveitBtnClick();
     void CheckitBtnClick();
 
+    // The window takes the palette's button-face colour, and the caption a blue that reads on it.
+    void FollowPalette();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
 
     std::unique_ptr<Ui::TForm1> ui;

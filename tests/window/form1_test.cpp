@@ -8,9 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
+#include "dark_palette.h"
 #include "form1.h"
 #include "tests/engine/puzzle_fixtures.h"
 
@@ -29,6 +32,20 @@ const QString InitialInstructions = QStringLiteral(
     "\n"
     "Currently the tested letter or vowel count \n"
     "cannot exceed 20.");
+
+// WCAG 2's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 // Types text key by key; unlike QTest::keyClicks it also takes characters that have no key of their own.
 void typeText(QWidget* widget, const QString& text) {
@@ -54,12 +71,17 @@ private slots:
     void geometryMatchesTheDesignAtOneAndAHalf();
     void fontsAndColours_data();
     void fontsAndColours();
+    void textReadsOnItsBackground_data();
+    void textReadsOnItsBackground();
+    void checkBoxesAreDrawnWhole();
     void focusStartsOnSolveAndFollowsTheTabOrder();
     void editBoxesTakeLongText();
     void solveFillsTheAnswers_data();
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
     void checkJudgesTheGuesses();
+    void solveReadsTheStatementAsTyped_data();
+    void solveReadsTheStatementAsTyped();
     void solveWithATenMegabytePaste();
     void accessibleNamesSayWhatControlsAreFor_data();
     void accessibleNamesSayWhatControlsAreFor();
@@ -67,6 +89,7 @@ private slots:
     void playsWithTheKeyboardAlone();
     void captionClickOpensTheHomepage_data();
     void captionClickOpensTheHomepage();
+    void captionIsALinkForAssistiveTechnology();
 
 private:
     template <typename Widget>
@@ -80,9 +103,11 @@ private:
 
     TForm1* form = nullptr;
     QList<QUrl> openedUrls;
+    QPalette startingPalette;
 };
 
 void TForm1Test::init() {
+    startingPalette = QApplication::palette();
     form = new TForm1;
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -92,6 +117,7 @@ void TForm1Test::init() {
 void TForm1Test::cleanup() {
     delete form;
     form = nullptr;
+    QApplication::setPalette(startingPalette);
 }
 
 void TForm1Test::showsTheInitialControls() {
@@ -176,10 +202,16 @@ void TForm1Test::geometryMatchesTheDesignAtOneAndAHalf() {
     QVERIFY(qAbs(client.width() - 1262) <= 1 && qAbs(client.height() - 610) <= 1);
     QCOMPARE(form->minimumSize(), form->maximumSize());
 
-    const QRect actual = child<QWidget>(QTest::currentDataTag())->geometry();
-    const auto near = [scale](int dip, int device) { return qAbs(dip * scale - device) <= 1.0; };
-    QVERIFY2(near(actual.x(), design.x()) && near(actual.y(), design.y()) &&
-                 near(actual.width(), design.width()) && near(actual.height(), design.height()),
+    const QWidget* widget = child<QWidget>(QTest::currentDataTag());
+    const QRect actual = widget->geometry();
+    const auto near = [scale](qreal dip, qreal device) { return qAbs(dip * scale - device) <= 1.0; };
+    // A check box is at least as tall as it needs to be, about the middle of its row.
+    const bool grows = qobject_cast<const QCheckBox*>(widget) != nullptr;
+    const bool placed = grows
+                            ? near(actual.y() + actual.height() / 2.0, design.y() + design.height() / 2.0) &&
+                                  actual.height() * scale >= design.height()
+                            : near(actual.y(), design.y()) && near(actual.height(), design.height());
+    QVERIFY2(near(actual.x(), design.x()) && near(actual.width(), design.width()) && placed,
              qPrintable(QStringLiteral("geometry in device-independent pixels: %1,%2 %3x%4")
                             .arg(actual.x())
                             .arg(actual.y())
@@ -221,6 +253,65 @@ void TForm1Test::fontsAndColours() {
     }
     if (QByteArray(QTest::currentDataTag()) == "Memo2") {
         QCOMPARE(widget->palette().color(QPalette::Base), QColor(255, 255, 221));
+    }
+}
+
+void TForm1Test::textReadsOnItsBackground_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TForm1Test::textReadsOnItsBackground() {
+    QFETCH(bool, dark);
+    // Switched while the window is open, as a desktop does when its colour scheme changes.
+    if (dark) {
+        QApplication::setPalette(quillory::testing::DarkPalette());
+        QCoreApplication::processEvents();  // which delivers the palette change
+    }
+    const QColor window = form->palette().color(QPalette::Window);
+    QCOMPARE(window, QApplication::palette().color(QPalette::Button));
+
+    const auto* instructions = child<QPlainTextEdit>("Memo2");
+    QCOMPARE(instructions->palette().color(QPalette::Base), QColor(255, 255, 221));
+    const double instructionContrast = contrast(instructions->palette().color(QPalette::Text),
+                                                instructions->palette().color(QPalette::Base));
+    QVERIFY2(instructionContrast >= 4.5, qPrintable(QString::number(instructionContrast)));
+
+    const QColor caption = child<QLabel>("StaticText1")->palette().color(QPalette::WindowText);
+    QVERIFY2(caption.blue() > qMax(caption.red(), caption.green()), qPrintable(caption.name()));
+    if (!dark) {
+        QCOMPARE(caption, QColor(0, 0, 255));
+    }
+    // Labels and check boxes draw their text straight onto the window.
+    for (const char* name : {"StaticText1", "Label1", "Label2", "CheckBox1", "CheckBox2", "CheckBox3"}) {
+        const QColor text = child<QWidget>(name)->palette().color(QPalette::WindowText);
+        const double ratio = contrast(text, window);
+        QVERIFY2(
+            ratio >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: %2 on %3 is %4:1").arg(name, text.name(), window.name()).arg(ratio)));
+    }
+}
+
+// Run at several scales by CMake.
+void TForm1Test::checkBoxesAreDrawnWhole() {
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        auto* box = child<QCheckBox>(name);
+        QVERIFY2(box->height() >= box->sizeHint().height(), name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY2(box->rect().contains(indicator),
+                 qPrintable(QStringLiteral("%1 at %2: indicator %3,%4 %5x%6 in %7x%8")
+                                .arg(name)
+                                .arg(form->devicePixelRatioF())
+                                .arg(indicator.x())
+                                .arg(indicator.y())
+                                .arg(indicator.width())
+                                .arg(indicator.height())
+                                .arg(box->width())
+                                .arg(box->height())));
     }
 }
 
@@ -318,6 +409,48 @@ void TForm1Test::checkJudgesTheGuesses() {
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
 }
 
+void TForm1Test::solveReadsTheStatementAsTyped_data() {
+    QTest::addColumn<QString>("firstLetter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("returnPresses");  // after the typed text
+    QTest::addColumn<Qt::KeyboardModifiers>("returnModifiers");
+    QTest::addColumn<QString>("answer");
+    // The tested letter of an empty box is a space: three no-break spaces are not spaces.
+    QTest::newRow("no-break spaces") << ""
+                                     << "\u00a0\u00a0\u00a0 __________" << 0 << Qt::KeyboardModifiers()
+                                     << "\nOne 's, ";
+    // Shift+Return types a line separator, which is not a line break.
+    QTest::newRow("line separators") << "\u2028"
+                                     << "__________" << 2 << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                     << "\nTwo \u2028's, ";
+    QTest::newRow("line breaks") << "\u2028"
+                                 << "__________" << 2 << Qt::KeyboardModifiers() << "\nZero \u2028's, ";
+}
+
+void TForm1Test::solveReadsTheStatementAsTyped() {
+    QFETCH(QString, firstLetter);
+    QFETCH(QString, typed);
+    QFETCH(int, returnPresses);
+    QFETCH(Qt::KeyboardModifiers, returnModifiers);
+    QFETCH(QString, answer);
+    child<QLineEdit>("Edit1")->setText(firstLetter);
+    child<QCheckBox>("CheckBox2")->setChecked(false);
+    child<QCheckBox>("CheckBox3")->setChecked(false);
+    auto* memo = child<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    typeText(memo, typed);
+    for (int press = 0; press < returnPresses; ++press) {
+        QTest::keyClick(memo, Qt::Key_Return, returnModifiers);
+    }
+    QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
+    // The answer as it stands in the box: its lines, each as the engine wrote it.
+    QString shown = child<QPlainTextEdit>("Memo3")->document()->toRawText();
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(shown, answer);
+}
+
 void TForm1Test::solveWithATenMegabytePaste() {
     QString huge;
     while (huge.size() < 10 * 1024 * 1024) {
@@ -339,7 +472,8 @@ void TForm1Test::solveWithATenMegabytePaste() {
 
 void TForm1Test::accessibleNamesSayWhatControlsAreFor_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("StaticText1") << "Open the Quillory home page";
+    QTest::newRow("StaticText1") << "Quillory, a word puzzle by the Quillory team: " +
+                                        QStringLiteral(QUILLORY_HOMEPAGE);
     QTest::newRow("Panel1") << "Puzzle";
     QTest::newRow("Label1") << "My Guesses";
     QTest::newRow("Label2") << "Enter numbers or number words";
@@ -427,6 +561,25 @@ void TForm1Test::captionClickOpensTheHomepage() {
     QCOMPARE(caption->width(), form->width());
     QTest::mouseClick(caption, Qt::LeftButton, {},
                       QPoint(int(caption->width() * across), caption->height() / 2));
+    QDesktopServices::unsetUrlHandler(homepage.scheme());
+    QCOMPARE(openedUrls, QList<QUrl>{homepage});
+}
+
+void TForm1Test::captionIsALinkForAssistiveTechnology() {
+    const QUrl homepage(QStringLiteral(QUILLORY_HOMEPAGE));
+    auto* caption = child<QLabel>("StaticText1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(caption);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QVERIFY(accessible->text(QAccessible::Name).contains(caption->text()));
+    QVERIFY(!accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    QDesktopServices::setUrlHandler(homepage.scheme(), this, "openUrl");
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(openedUrls.isEmpty());
+    actions->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(homepage.scheme());
     QCOMPARE(openedUrls, QList<QUrl>{homepage});
 }
