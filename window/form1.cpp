@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
+#include <QTextBlock>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,28 @@ QColor ReadableBlue(const QColor& background, const QColor& link) {
         }
     }
     return far;
+}
+
+// Qt wraps a paragraph by searching ahead of each line for a place to break it, which costs time that grows
+// with the square of a run without a space: a pasted megabyte with no space would freeze the window for
+// minutes. A statement that holds a run longer than this wraps anywhere instead, in time that grows with
+// its length; ordinary text keeps wrapping between words.
+constexpr int LongestRunWrappedBetweenWords = 10000;
+
+bool HoldsRunLongerThan(const QTextDocument& document, int length) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= length) {
+            continue;
+        }
+        int run = 0;
+        for (const QChar ch : block.text()) {
+            run = ch.isSpace() ? 0 : run + 1;
+            if (run > length) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -129,6 +152,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
     ui->StaticText1->installEventFilter(this);
 
+    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm1::Memo1Change);
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
@@ -178,6 +202,15 @@ void TForm1::FollowPalette() {
             ReadableBlue(buttonFace.color(group, QPalette::Window), buttonFace.color(group, QPalette::Link)));
     }
     ui->StaticText1->setPalette(caption);
+}
+
+void TForm1::Memo1Change() {
+    const auto wrap = HoldsRunLongerThan(*ui->Memo1->document(), LongestRunWrappedBetweenWords)
+                          ? QTextOption::WrapAnywhere
+                          : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (ui->Memo1->wordWrapMode() != wrap) {
+        ui->Memo1->setWordWrapMode(wrap);
+    }
 }
 
 void TForm1::StaticText1Click() {

@@ -27,6 +27,8 @@ private:
     friend class TCaptionAccessible;
 
     void StaticText1Click();
+    // Keeps the statement's wrapping in step with its text.
+    void Memo1Change();
     void SolveitBtnClick();
     void CheckitBtnClick();
 

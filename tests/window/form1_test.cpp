@@ -83,6 +83,8 @@ private slots:
     void solveReadsTheStatementAsTyped_data();
     void solveReadsTheStatementAsTyped();
     void solveWithATenMegabytePaste();
+    void statementWrapsAnywhereOnlyAroundLongRuns_data();
+    void statementWrapsAnywhereOnlyAroundLongRuns();
     void accessibleNamesSayWhatControlsAreFor_data();
     void accessibleNamesSayWhatControlsAreFor();
     void labelsNameTheGuessBoxes();
@@ -468,6 +470,35 @@ void TForm1Test::solveWithATenMegabytePaste() {
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
              QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution"));
+}
+
+void TForm1Test::statementWrapsAnywhereOnlyAroundLongRuns_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QTextOption::WrapMode>("wrap");
+    QTest::newRow("ten thousand letters")
+        << QString(10000, QLatin1Char('x')) << QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("one more") << QString(10001, QLatin1Char('x')) << QTextOption::WrapAnywhere;
+    QTest::newRow("two long words") << QString(6000, QLatin1Char('x')) + ' ' + QString(6000, QLatin1Char('x'))
+                                    << QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// Wrapping between words takes time that grows with the square of a run without a space.
+void TForm1Test::statementWrapsAnywhereOnlyAroundLongRuns() {
+    QFETCH(QString, pasted);
+    QFETCH(QTextOption::WrapMode, wrap);
+    auto* memo = child<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QApplication::clipboard()->setText(pasted);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), InitialStatement + pasted);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->wordWrapMode(), wrap);
+
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), InitialStatement);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TForm1Test::accessibleNamesSayWhatControlsAreFor_data() {
