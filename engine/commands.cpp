@@ -94,11 +94,13 @@ std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCount
     return lines;
 }
 
-std::string CheckGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable,
-                         std::string_view guess1, std::string_view guess2, std::string_view guess3) {
+TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
+                             TWordTable& WordTable, std::string_view guess1, std::string_view guess2,
+                             std::string_view guess3) {
     PrepareTallies(settings, SentenceTally, WordTable);
     const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
     const std::array<std::string_view, 3> guesses{guess1, guess2, guess3};
+    TGuessJudgement judgement;
     std::array<std::int32_t, 3> values{-1, -1, -1};
     for (std::size_t k = 0; k < guesses.size(); ++k) {
         if (!switchedOn[k]) {
@@ -106,14 +108,33 @@ std::string CheckGuesses(const TPuzzleSettings& settings, TWordCountRec& Sentenc
         }
         values[k] = WordsToInt(guesses[k]);
         if (values[k] < 0 || values[k] > LargestGuess) {
-            return NotANumberLine(guesses[k]);
+            judgement.Verdicts[k] = TCountVerdict::NotANumber;
+            if (judgement.Line.empty()) {
+                judgement.Line = NotANumberLine(guesses[k]);
+            }
         }
+    }
+    if (!judgement.Line.empty()) {
+        return judgement;
     }
     TallyWordsUpTo(settings, WordTable, std::ranges::max(values));
 
+    const auto totals = CandidateTotals(SentenceTally, WordTable, values[0], values[1], values[2]);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k] >= 0) {
+            judgement.Verdicts[k] =
+                totals[k] == values[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
+        }
+    }
     const auto [fits, phrase] =
         TestCandidate(settings, SentenceTally, WordTable, values[0], values[1], values[2]);
-    return fits ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
+    judgement.Line = fits ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
+    return judgement;
+}
+
+std::string CheckGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable,
+                         std::string_view guess1, std::string_view guess2, std::string_view guess3) {
+    return JudgeGuesses(settings, SentenceTally, WordTable, guess1, guess2, guess3).Line;
 }
 
 }  // namespace quillory

@@ -7,11 +7,20 @@
 // (a switched-off count takes the single value -1), and lists an empty line and the phrase for each
 // candidate that fits, or "No solution".
 //
-// CheckGuesses reads the guess of each switched-on count with WordsToInt. A guess that is not a whole number
-// from 0 to 99 gets the line Sorry, "GUESS" is not a number from 0 to 99 (the first such guess, trimmed);
-// otherwise the table is widened to the largest guess and the one line says whether the guesses fit.
+// JudgeGuesses reads the guess of each switched-on count with WordsToInt and judges each count on its own
+// as well as the three together:
+// - a switched-off count is NotTested;
+// - a switched-on guess that is not a whole number from 0 to 99 is NotANumber, and while any guess is, the
+//   other counts are NotTested (their totals need every number) and the line is
+//   Sorry, "GUESS" is not a number from 0 to 99, naming the first such guess, trimmed;
+// - otherwise the table is widened to the largest guess, each switched-on count Holds when its total (the
+//   statement's count plus that count in the word of every tested guess) equals its guess and DoesNotHold
+//   when it does not, and the line says whether the guesses fit: "PHRASE is correct!" exactly when no
+//   count DoesNotHold, else "Sorry, PHRASE Is not a solution".
+// CheckGuesses is the line alone.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +35,17 @@ void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTall
 
 [[nodiscard]] std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings,
                                                    TWordCountRec& SentenceTally, TWordTable& WordTable);
+
+enum class TCountVerdict { NotTested, Holds, DoesNotHold, NotANumber };
+
+struct TGuessJudgement {
+    std::string Line;                         // exactly the line CheckGuesses returns
+    std::array<TCountVerdict, 3> Verdicts{};  // first letter, second letter, vowels
+};
+
+[[nodiscard]] TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
+                                           TWordTable& WordTable, std::string_view guess1,
+                                           std::string_view guess2, std::string_view guess3);
 
 [[nodiscard]] std::string CheckGuesses(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
                                        TWordTable& WordTable, std::string_view guess1,

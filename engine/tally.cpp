@@ -1,6 +1,8 @@
 #include "engine/tally.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/number_words.h"
 
@@ -72,67 +74,84 @@ constexpr char32_t FoldAscii(char32_t ch) {
 }
 
 constexpr bool IsVowel(char32_t folded) {
-    return folded == 'A' || folded == 'E' || folded == 'I' || folded == 'O' || folded == 'U';
+    // Bit n stands for the letter 'A' + n.
+    constexpr std::uint32_t VowelBits =
+        1U << 0 | 1U << ('E' - 'A') | 1U << ('I' - 'A') | 1U << ('O' - 'A') | 1U << ('U' - 'A');
+    return folded - U'A' < 26U && ((VowelBits >> (folded - U'A')) & 1U) != 0;
 }
 
 char32_t TestedLetter(std::string_view box) {
     return box.empty() ? U' ' : FoldAscii(DecodeAt(box, 0).value);
 }
 
-// What one character adds: bit i is one for Counts[i].
+// The three counts of a stretch of text, packed into one 64-bit word with Counts[k] in bits 21k to 21k + 20,
+// so that one addition counts a character in all three.
+using PackedCounts = std::uint64_t;
+constexpr int FieldBits = 21;
+constexpr PackedCounts FieldMask = (PackedCounts{1} << FieldBits) - 1;
+
+constexpr PackedCounts One(std::size_t count) {
+    return PackedCounts{1} << (count * FieldBits);
+}
+
+// What one character adds to the packed counts. The counting rule lives here alone.
 class Classifier {
 public:
     explicit Classifier(const TPuzzleSettings& settings)
-        : settings_(settings),
-          letter1_(TestedLetter(settings.Letter1Text)),
-          letter2_(TestedLetter(settings.Letter2Text)) {
-        // Filled by marking the few bytes that count, rather than classifying all 128: most texts tallied
-        // are number words a few bytes long.
-        if (settings.CountVowels) {
-            for (const char vowel : std::string_view("AEIOUaeiou")) {
-                ascii_[static_cast<unsigned char>(vowel)] |= 1U << Vowels;
-            }
-        }
-        if (settings.CountLetter1) {
-            MarkAscii(letter1_, 1U << FirstLetter);
-        }
-        if (settings.CountLetter2 && !(settings.CountLetter1 && letter2_ == letter1_)) {
-            MarkAscii(letter2_, 1U << SecondLetter);
-        }
-    }
+        : letter1_(settings.CountLetter1 ? TestedLetter(settings.Letter1Text) : NoCharacter),
+          letter2_(settings.CountLetter2 ? TestedLetter(settings.Letter2Text) : NoCharacter),
+          countVowels_(settings.CountVowels) {}
 
-    [[nodiscard]] unsigned char Ascii(unsigned char byte) const { return ascii_[byte]; }
-
-    [[nodiscard]] unsigned char Classify(char32_t ch) const {
+    // Branch-free: for a short text, this runs for every character.
+    [[nodiscard]] PackedCounts Classify(char32_t ch) const {
         const char32_t folded = FoldAscii(ch);
-        unsigned char bits = 0;
-        if (settings_.CountLetter1 && folded == letter1_) {
-            bits |= 1U << FirstLetter;
-        } else if (settings_.CountLetter2 && folded == letter2_) {
-            bits |= 1U << SecondLetter;
-        }
-        if (settings_.CountVowels && IsVowel(folded)) {
-            bits |= 1U << Vowels;
-        }
-        return bits;
+        const bool first = folded == letter1_;
+        const bool second = !first && folded == letter2_;
+        const bool vowel = countVowels_ && IsVowel(folded);
+        return PackedCounts{first} * One(FirstLetter) + PackedCounts{second} * One(SecondLetter) +
+               PackedCounts{vowel} * One(Vowels);
     }
 
 private:
-    // letter is folded, so it stands for its lower-case form too.
-    void MarkAscii(char32_t letter, unsigned bit) {
-        if (letter < ascii_.size()) {
-            ascii_[letter] |= bit;
-            if (letter >= 'A' && letter <= 'Z') {
-                ascii_[letter - 'A' + 'a'] |= bit;
-            }
-        }
-    }
+    // Stands for the letter of a switched-off count: no character decodes to it.
+    static constexpr char32_t NoCharacter = U'\xFFFFFFFF';
 
-    const TPuzzleSettings& settings_;
     char32_t letter1_;
     char32_t letter2_;
-    std::array<unsigned char, 0x80> ascii_{};
+    bool countVowels_;
 };
+
+// Counts the text's characters, with addsOf(byte) for each ASCII byte and the classifier for the rest.
+// Each count saturates at the largest 32-bit value, far above any count that a candidate can reach.
+template <typename AsciiAdds>
+std::array<std::int32_t, 3> Tally(std::string_view text, const Classifier& classifier, AsciiAdds addsOf) {
+    // A chunk holds at most FieldMask characters, so that no packed count overflows into the next.
+    constexpr std::size_t ChunkBytes = FieldMask;
+    std::array<std::int64_t, 3> totals{};
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t chunkEnd = std::min(text.size(), at + ChunkBytes);
+        PackedCounts packed = 0;
+        while (at < chunkEnd) {
+            if (const auto byte = static_cast<unsigned char>(text[at]); byte < 0x80) {
+                packed += addsOf(byte);
+                ++at;
+            } else {
+                const Character ch = DecodeAt(text, at);
+                packed += classifier.Classify(ch.value);
+                at += ch.length;
+            }
+        }
+        for (std::size_t k = 0; k < totals.size(); ++k) {
+            totals[k] += static_cast<std::int64_t>((packed >> (k * FieldBits)) & FieldMask);
+        }
+    }
+    std::array<std::int32_t, 3> saturated{};
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+        saturated[k] = static_cast<std::int32_t>(
+            std::min<std::int64_t>(totals[k], std::numeric_limits<std::int32_t>::max()));
+    }
+    return saturated;
+}
 
 const std::string& WordOf(const TWordTable& WordTable, std::int32_t value, std::string& scratch) {
     if (static_cast<std::size_t>(value) < WordTable.size()) {
@@ -147,35 +166,24 @@ const std::string& WordOf(const TWordTable& WordTable, std::int32_t value, std::
 void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec) {
     const Classifier classifier(settings);
     const std::string_view text = rec.Text;
-    std::array<std::int32_t, 3> counts{};
-    for (std::size_t at = 0; at < text.size();) {
-        unsigned char bits = 0;
-        if (const auto byte = static_cast<unsigned char>(text[at]); byte < 0x80) {
-            bits = classifier.Ascii(byte);
-            ++at;
-        } else {
-            const Character ch = DecodeAt(text, at);
-            bits = classifier.Classify(ch.value);
-            at += ch.length;
-        }
-        counts[FirstLetter] += static_cast<std::int32_t>(bits & 1U);
-        counts[SecondLetter] += static_cast<std::int32_t>((bits >> 1U) & 1U);
-        counts[Vowels] += static_cast<std::int32_t>((bits >> 2U) & 1U);
+    const auto classify = [&classifier](unsigned char byte) { return classifier.Classify(byte); };
+    // Most texts tallied are number words a few bytes long; only a longer text repays looking its ASCII
+    // bytes up in a table made by classifying each of them.
+    constexpr std::size_t AsciiBytes = 0x80;
+    if (text.size() <= AsciiBytes) {
+        rec.Counts = Tally(text, classifier, classify);
+        return;
     }
-    rec.Counts = counts;
+    std::array<PackedCounts, AsciiBytes> asciiTable;  // every entry is set below
+    for (std::size_t byte = 0; byte < asciiTable.size(); ++byte) {
+        asciiTable[byte] = classify(static_cast<unsigned char>(byte));
+    }
+    rec.Counts = Tally(text, classifier, [&asciiTable](unsigned char byte) { return asciiTable[byte]; });
 }
 
-bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable, std::int32_t a,
-                   std::int32_t b, std::int32_t c) {
-    const auto inTable = [&](std::int32_t value) {
-        return static_cast<std::size_t>(value) < WordTable.size();
-    };
-    for (const std::int32_t value : {a, b, c}) {
-        if (value >= 0 && !inTable(value)) {
-            return false;
-        }
-    }
-    // Summed wide: a statement of billions of characters must not overflow.
+std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                                            std::int32_t a, std::int32_t b, std::int32_t c) {
+    // Summed wide: a statement's count may be as large as a 32-bit count gets.
     std::array<std::int64_t, 3> totals{SentenceTally.Counts[0], SentenceTally.Counts[1],
                                        SentenceTally.Counts[2]};
     for (const std::int32_t value : {a, b, c}) {
@@ -186,7 +194,17 @@ bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTab
             }
         }
     }
-    return TotalsMatch(totals, a, b, c);
+    return totals;
+}
+
+bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable, std::int32_t a,
+                   std::int32_t b, std::int32_t c) {
+    for (const std::int32_t value : {a, b, c}) {
+        if (value >= 0 && static_cast<std::size_t>(value) >= WordTable.size()) {
+            return false;
+        }
+    }
+    return TotalsMatch(CandidateTotals(SentenceTally, WordTable, a, b, c), a, b, c);
 }
 
 std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& WordTable, std::int32_t a,

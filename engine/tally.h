@@ -4,7 +4,8 @@
 // A E I O U, each only while its switch is on. A character is one code point; a byte that does not begin a
 // valid UTF-8 sequence is a character of its own. The text's a-z and the tested letters' a-z count as A-Z;
 // nothing else folds. A tested letter is the first character of its box, or a space when the box is empty.
-// A character counted as the first letter is not tested against the second.
+// A character counted as the first letter is not tested against the second. A count stops at the largest
+// 32-bit value, which no candidate reaches.
 //
 // A candidate holds one value per count; a negative value leaves that count untested. A candidate fits when
 // every tested value equals the statement's count plus that count in the table entry of every tested value.
@@ -56,6 +57,12 @@ template <typename Total>
     return (a < 0 || totals[FirstLetter] == a) && (b < 0 || totals[SecondLetter] == b) &&
            (c < 0 || totals[Vowels] == c);
 }
+
+// The totals of the candidate (a, b, c): the statement's counts plus, for each tested value, the counts of
+// its word. Every tested value must have an entry in the table.
+[[nodiscard]] std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally,
+                                                          const TWordTable& WordTable, std::int32_t a,
+                                                          std::int32_t b, std::int32_t c);
 
 // Whether the candidate (a, b, c) makes the statement true, with no phrase built.
 [[nodiscard]] bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable,

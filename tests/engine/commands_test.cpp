@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -192,7 +193,65 @@ TEST(CheckGuesses, JudgesTheGuesses) {
     }
 }
 
-TEST(CheckGuesses, CallsCorrectExactlyWhatSolveLists) {
+struct JudgementCase {
+    TPuzzleSettings settings;
+    std::array<std::string, 3> guesses;
+    std::array<TCountVerdict, 3> expected;
+};
+
+TEST(JudgeGuesses, JudgesEachCount) {
+    using enum TCountVerdict;
+    const TPuzzleSettings initial = testing::InitialSettings();
+    TPuzzleSettings firstOff = initial;
+    firstOff.CountLetter1 = false;
+    TPuzzleSettings secondOff = initial;
+    secondOff.CountLetter2 = false;
+    const TPuzzleSettings allOff{testing::InitialStatement, "L", "N", false, false, false};
+    const TPuzzleSettings twentyOne{"__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true};
+
+    // The statement holds 6 L's, 4 N's and 10 vowels; each guess's word adds to every total.
+    const JudgementCase cases[] = {
+        {initial, {"six", "5", "sixteen"}, {Holds, Holds, Holds}},
+        // One guess off by one: its word changes the other totals too.
+        {initial, {"seven", "5", "sixteen"}, {DoesNotHold, DoesNotHold, DoesNotHold}},
+        {initial, {"5", "5", "sixteen"}, {DoesNotHold, Holds, DoesNotHold}},
+        {initial, {"six", "4", "sixteen"}, {Holds, DoesNotHold, Holds}},
+        {initial, {"six", "6", "sixteen"}, {Holds, DoesNotHold, DoesNotHold}},
+        {initial, {"six", "5", "fifteen"}, {Holds, Holds, DoesNotHold}},
+        {initial, {"six", "5", "seventeen"}, {Holds, DoesNotHold, Holds}},
+        // A switched-off count is not judged, whatever its box holds.
+        {firstOff, {"banana", "five", "fifteen"}, {NotTested, Holds, Holds}},
+        {secondOff, {"six", "banana", "sixteen"}, {Holds, NotTested, DoesNotHold}},
+        {allOff, {"banana", "", "-1"}, {NotTested, NotTested, NotTested}},
+        // Without every number no total is known.
+        {initial, {"six", "banana", "sixteen"}, {NotTested, NotANumber, NotTested}},
+        {initial, {"100", "5", "sixteen"}, {NotANumber, NotTested, NotTested}},
+        {initial, {"x", "5", "-1"}, {NotANumber, NotTested, NotANumber}},
+        {firstOff, {"six", " ", "sixteen"}, {NotTested, NotANumber, NotTested}},
+        // Guesses above twenty, judged with their own words.
+        {initial, {"21", "25", "$63"}, {DoesNotHold, DoesNotHold, DoesNotHold}},
+        {twentyOne, {"", "", "twenty-one"}, {NotTested, NotTested, Holds}},
+        {twentyOne, {"", "", "22"}, {NotTested, NotTested, DoesNotHold}},
+    };
+    for (const auto& [settings, guesses, expected] : cases) {
+        TWordCountRec sentence;
+        TWordTable table;
+        const TGuessJudgement judgement =
+            JudgeGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
+        EXPECT_EQ(judgement.Verdicts, expected) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
+        const bool allHold = std::ranges::none_of(expected, [](TCountVerdict verdict) {
+            return verdict == DoesNotHold || verdict == NotANumber;
+        });
+        EXPECT_EQ(judgement.Line.ends_with(" is correct!"), allHold) << judgement.Line;
+        EXPECT_EQ(judgement.Line,
+                  CheckGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]));
+    }
+}
+
+// Over every filling of the blanks with 0..20: Check calls correct exactly what Solve lists, each verdict
+// says whether the filled-in statement holds its guess's count, and the line is correct exactly when no
+// count fails.
+TEST(JudgeGuesses, AgreesWithSolveAndWithFillingInTheBlanks) {
     const TPuzzleSettings settings = testing::InitialSettings();
     TWordCountRec sentence;
     TWordTable table;
@@ -200,10 +259,22 @@ TEST(CheckGuesses, CallsCorrectExactlyWhatSolveLists) {
     for (std::int32_t a = 0; a <= MaxCount; ++a) {
         for (std::int32_t b = 0; b <= MaxCount; ++b) {
             for (std::int32_t c = 0; c <= MaxCount; ++c) {
-                const std::string line = CheckGuesses(settings, sentence, table, std::to_string(a),
-                                                      IntToWords(b), std::to_string(c));
-                if (line.ends_with(" is correct!")) {
-                    correct.insert(correct.end(), {"", line.substr(0, line.size() - 12)});
+                const std::array<std::int32_t, 3> values{a, b, c};
+                const TGuessJudgement judgement = JudgeGuesses(settings, sentence, table, std::to_string(a),
+                                                               IntToWords(b), std::to_string(c));
+                TWordCountRec filled{{}, FillBlanks(settings.Sentence, values)};
+                CountLetters(settings, filled);
+                bool anyFails = false;
+                for (std::size_t k = 0; k < values.size(); ++k) {
+                    const TCountVerdict expected =
+                        filled.Counts[k] == values[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
+                    ASSERT_EQ(judgement.Verdicts[k], expected) << a << ' ' << b << ' ' << c << " count " << k;
+                    anyFails = anyFails || expected == TCountVerdict::DoesNotHold;
+                }
+                const bool isCorrect = judgement.Line.ends_with(" is correct!");
+                ASSERT_EQ(isCorrect, !anyFails) << judgement.Line;
+                if (isCorrect) {
+                    correct.insert(correct.end(), {"", judgement.Line.substr(0, judgement.Line.size() - 12)});
                 }
             }
         }

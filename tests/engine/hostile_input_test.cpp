@@ -1,6 +1,8 @@
 // Huge and odd input through the real commands: every answer is the line the rules give.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,35 @@ TEST(HostileInput, TenMegabyteStatementHasNoSolution) {
     EXPECT_GT(sentence.Counts[FirstLetter], 500000);
     EXPECT_EQ(CheckGuesses(settings, sentence, table, "six", "5", "sixteen"),
               "Sorry, Six L's, five N's, sixteen vowels Is not a solution");
+}
+
+// Counts of texts longer than the counting's internal chunks, exact.
+TEST(HostileInput, CountsStayExactAcrossMegabytes) {
+    struct Case {
+        std::string piece;
+        std::size_t copies;
+        std::array<std::int32_t, 3> expected;
+    };
+    const Case cases[] = {
+        {"a", 5 * MiB + 3, {0, 0, 5 * MiB + 3}},
+        // Two-byte characters, one of which straddles every second chunk boundary.
+        {"\xc3\xa9L", 3 * MiB, {3 * MiB, 0, 0}},
+        {"Ln\xf0\x9f\x98\x80u", 2 * MiB + 1, {2 * MiB + 1, 2 * MiB + 1, 2 * MiB + 1}},
+    };
+    const TPuzzleSettings settings = testing::InitialSettings();
+    for (const auto& [piece, copies, expected] : cases) {
+        TWordCountRec rec{{}, Repeated(piece, piece.size() * copies)};
+        CountLetters(settings, rec);
+        EXPECT_EQ(rec.Counts, expected) << piece << " x " << copies;
+    }
+}
+
+// A 32-bit count cannot hold 2^31 characters: it stops at the largest value, which no candidate reaches.
+TEST(HostileInput, CountsSaturatePastTwoGigabytes) {
+    TWordCountRec rec{{}, std::string((std::size_t{1} << 31) + 5, 'A')};
+    CountLetters({"", "A", "N"}, rec);
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(rec.Counts, (std::array<std::int32_t, 3>{Largest, 0, Largest}));
 }
 
 TEST(HostileInput, MegabyteLetterBoxesShowInFull) {
