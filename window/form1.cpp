@@ -1,8 +1,12 @@
 #include "form1.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QDesktopServices>
+#include <QIconEngine>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
@@ -85,6 +89,84 @@ bool HoldsRunLongerThan(const QTextDocument& document, int length) {
     return false;
 }
 
+// A verdict's mark inside its guess box: a tick, a cross or a question mark, told apart by shape and drawn
+// in the box's own text colour, so that it reads in any palette and at any scale.
+class VerdictMark : public QIconEngine {
+public:
+    VerdictMark(quillory::TCountVerdict verdict, const QWidget* box) : verdict_(verdict), box_(box) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const QRectF area = QRectF(rect).adjusted(rect.width() * 0.15, rect.height() * 0.15,
+                                                  -rect.width() * 0.15, -rect.height() * 0.15);
+        const auto at = [&area](qreal across, qreal down) {
+            return QPointF(area.left() + area.width() * across, area.top() + area.height() * down);
+        };
+        const QColor ink = box_ != nullptr ? box_->palette().color(QPalette::Text) : QColor(Qt::black);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(
+            QPen(ink, std::max(1.5, area.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        switch (verdict_) {
+            case quillory::TCountVerdict::Holds: {
+                const QPointF tick[] = {at(0, 0.55), at(0.38, 0.9), at(1, 0.1)};
+                painter->drawPolyline(tick, 3);
+                break;
+            }
+            case quillory::TCountVerdict::DoesNotHold:
+                painter->drawLine(at(0.1, 0.1), at(0.9, 0.9));
+                painter->drawLine(at(0.9, 0.1), at(0.1, 0.9));
+                break;
+            case quillory::TCountVerdict::NotANumber: {
+                QFont font = painter->font();
+                font.setBold(true);
+                font.setPixelSize(std::max(1, rect.height()));
+                painter->setFont(font);
+                painter->drawText(rect, Qt::AlignCenter, QStringLiteral("?"));
+                break;
+            }
+            case quillory::TCountVerdict::NotTested:
+                break;
+        }
+        painter->restore();
+    }
+
+    // Drawn afresh at the size asked for, device pixels included, on a transparent ground.
+    [[nodiscard]] QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                                       qreal scale) override {
+        QPixmap drawn(size * scale);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, drawn.rect(), mode, state);
+        painter.end();
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new VerdictMark(*this); }
+
+private:
+    quillory::TCountVerdict verdict_;
+    QPointer<const QWidget> box_;
+};
+
+QString VerdictText(quillory::TCountVerdict verdict) {
+    switch (verdict) {
+        case quillory::TCountVerdict::Holds:
+            return QObject::tr("This count holds");
+        case quillory::TCountVerdict::DoesNotHold:
+            return QObject::tr("This count does not hold");
+        case quillory::TCountVerdict::NotANumber:
+            return QObject::tr("Not a number from 0 to 99");
+        case quillory::TCountVerdict::NotTested:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 // The caption as assistive technology sees it: a link named by its visible text, whose press action does
@@ -155,6 +237,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm1::Memo1Change);
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
+
+    // Each guess box holds a mark for its count's verdict, hidden until a check; Enter in the box checks the
+    // guesses, as a click on "Check my guesses" does.
+    const auto guessBoxes = GuessBoxes();
+    for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
+        VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
+        VerdictMarks[k]->setVisible(false);
+        connect(guessBoxes[k], &QLineEdit::returnPressed, ui->CheckitBtn, &QPushButton::click);
+    }
+    // The marks stand for the last check only while nothing it read has changed.
+    const auto clearVerdicts = [this] { ShowVerdicts({}); };
+    for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5}) {
+        connect(box, &QLineEdit::textChanged, this, clearVerdicts);
+    }
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3}) {
+        connect(box, &QCheckBox::toggled, this, clearVerdicts);
+    }
+    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, clearVerdicts);
+    connect(ui->SolveitBtn, &QPushButton::clicked, this, clearVerdicts);
 
     ui->SolveitBtn->setFocus();
     setGeometry(
@@ -235,8 +336,27 @@ void TForm1::SolveitBtnClick() {
 }
 
 void TForm1::CheckitBtnClick() {
-    const std::string answer =
-        quillory::CheckGuesses(ReadSettings(), SentenceTally, WordTable, ui->Edit3->text().toStdString(),
-                               ui->Edit4->text().toStdString(), ui->Edit5->text().toStdString());
-    ui->Memo3->setPlainText(QString::fromStdString(answer));
+    const auto [guess1, guess2, guess3] = GuessBoxes();
+    const quillory::TGuessJudgement judgement =
+        quillory::JudgeGuesses(ReadSettings(), SentenceTally, WordTable, guess1->text().toStdString(),
+                               guess2->text().toStdString(), guess3->text().toStdString());
+    ui->Memo3->setPlainText(QString::fromStdString(judgement.Line));
+    ShowVerdicts(judgement.Verdicts);
+}
+
+std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
+    return {ui->Edit3, ui->Edit4, ui->Edit5};
+}
+
+void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts) {
+    const auto guessBoxes = GuessBoxes();
+    for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
+        const bool tested = verdicts[k] != quillory::TCountVerdict::NotTested;
+        if (tested) {
+            VerdictMarks[k]->setIcon(QIcon(new VerdictMark(verdicts[k], guessBoxes[k])));
+        }
+        VerdictMarks[k]->setVisible(tested);
+        guessBoxes[k]->setToolTip(VerdictText(verdicts[k]));
+        guessBoxes[k]->setAccessibleDescription(VerdictText(verdicts[k]));
+    }
 }

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "engine/commands.h"
+
+class QAction;
+class QLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -32,11 +36,17 @@ private:
     void SolveitBtnClick();
     void CheckitBtnClick();
 
+    // Marks each guess box with its count's verdict, in the box, its tooltip and its accessible description;
+    // a count not tested shows no mark.
+    void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);
     // The window takes the palette's button-face colour, and the caption a blue that reads on it.
     void FollowPalette();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
+    // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
+    [[nodiscard]] std::array<QLineEdit*, 3> GuessBoxes() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
+    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5
 };

@@ -80,6 +80,12 @@ private slots:
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
     void checkJudgesTheGuesses();
+    void checkMarksEachGuess_data();
+    void checkMarksEachGuess();
+    void marksClearWhenWhatTheyJudgedChanges_data();
+    void marksClearWhenWhatTheyJudgedChanges();
+    void enterInAGuessBoxChecks_data();
+    void enterInAGuessBoxChecks();
     void solveReadsTheStatementAsTyped_data();
     void solveReadsTheStatementAsTyped();
     void solveWithATenMegabytePaste();
@@ -94,6 +100,12 @@ private slots:
     void captionIsALinkForAssistiveTechnology();
 
 private:
+    // Types the guesses into Edit3, Edit4 and Edit5, each replacing what the box held.
+    void typeGuesses(const QStringList& guesses);
+    // The verdict a guess box shows: its mark's icon (null when it shows none), its tooltip and its
+    // accessible description, which must agree.
+    QString shownVerdict(const char* box, QIcon* mark = nullptr);
+
     template <typename Widget>
     Widget* child(const char* name) const {
         auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
@@ -399,13 +411,10 @@ void TForm1Test::checkJudgesTheGuesses_data() {
 void TForm1Test::checkJudgesTheGuesses() {
     QFETCH(QStringList, guesses);
     QFETCH(QString, answer);
+    typeGuesses(guesses);
     const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
     for (qsizetype i = 0; i < guesses.size(); ++i) {
-        auto* box = child<QLineEdit>(boxes[i]);
-        box->setFocus();
-        box->selectAll();
-        typeText(box, guesses[i]);
-        QCOMPARE(box->text(), guesses[i]);
+        QCOMPARE(child<QLineEdit>(boxes[i])->text(), guesses[i]);
     }
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
@@ -451,6 +460,146 @@ void TForm1Test::solveReadsTheStatementAsTyped() {
     QString shown = child<QPlainTextEdit>("Memo3")->document()->toRawText();
     shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QCOMPARE(shown, answer);
+}
+
+void TForm1Test::typeGuesses(const QStringList& guesses) {
+    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+    for (qsizetype i = 0; i < guesses.size(); ++i) {
+        auto* box = child<QLineEdit>(boxes[i]);
+        box->setFocus();
+        box->selectAll();
+        typeText(box, guesses[i]);
+    }
+}
+
+QString TForm1Test::shownVerdict(const char* name, QIcon* mark) {
+    auto* box = child<QLineEdit>(name);
+    QIcon shown;
+    for (QAction* action : box->actions()) {
+        if (action->isVisible()) {
+            shown = action->icon();
+        }
+    }
+    if (mark != nullptr) {
+        *mark = shown;
+    }
+    const QString tip = box->toolTip();
+    const QString description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+    if (description != tip || shown.isNull() != tip.isEmpty()) {
+        return QStringLiteral("tooltip \"%1\", description \"%2\", %3")
+            .arg(tip, description, shown.isNull() ? "no mark" : "a mark");
+    }
+    return tip;
+}
+
+void TForm1Test::checkMarksEachGuess_data() {
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QStringList>("verdicts");
+    const QString holds = QStringLiteral("This count holds");
+    const QString fails = QStringLiteral("This count does not hold");
+    const QString notANumber = QStringLiteral("Not a number from 0 to 99");
+    QTest::newRow("all hold") << QStringList{} << QStringList{"six", "5", "sixteen"}
+                              << QStringList{holds, holds, holds};
+    QTest::newRow("one wrong") << QStringList{} << QStringList{"six", "4", "sixteen"}
+                               << QStringList{holds, fails, holds};
+    QTest::newRow("not a number") << QStringList{} << QStringList{"six", "banana", "sixteen"}
+                                  << QStringList{"", notANumber, ""};
+    QTest::newRow("first switched off")
+        << QStringList{"CheckBox1"} << QStringList{"banana", "five", "16"} << QStringList{"", holds, fails};
+    QTest::newRow("above twenty") << QStringList{} << QStringList{"six", "5", "twenty-one"}
+                                  << QStringList{holds, fails, fails};
+}
+
+void TForm1Test::checkMarksEachGuess() {
+    QFETCH(QStringList, switchedOff);
+    QFETCH(QStringList, guesses);
+    QFETCH(QStringList, verdicts);
+    for (const QString& name : switchedOff) {
+        child<QCheckBox>(qPrintable(name))->setChecked(false);
+    }
+    typeGuesses(guesses);
+    QCOMPARE(shownVerdict("Edit3"), QString());
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+
+    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+    QStringList shown;
+    for (const char* box : boxes) {
+        QIcon mark;
+        shown.append(shownVerdict(box, &mark));
+        if (mark.isNull()) {
+            continue;
+        }
+        // Drawn on a clear ground in the box's text colour, which reads on the box in any palette.
+        const QImage drawn = mark.pixmap(QSize(16, 16), 2.0).toImage();
+        const QColor ink = child<QLineEdit>(box)->palette().color(QPalette::Text);
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+        bool inked = false;
+        for (int y = 0; y < drawn.height() && !inked; ++y) {
+            for (int x = 0; x < drawn.width() && !inked; ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                inked = pixel.alpha() == 255 && pixel.rgb() == ink.rgb();
+            }
+        }
+        QVERIFY2(inked, box);
+    }
+    QCOMPARE(shown, verdicts);
+}
+
+void TForm1Test::marksClearWhenWhatTheyJudgedChanges_data() {
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("typed");  // empty for a click
+    for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo1"}) {
+        QTest::newRow(box) << box << "x";
+    }
+    for (const char* clicked : {"CheckBox1", "CheckBox2", "CheckBox3", "SolveitBtn"}) {
+        QTest::newRow(clicked) << clicked << "";
+    }
+}
+
+void TForm1Test::marksClearWhenWhatTheyJudgedChanges() {
+    QFETCH(QString, changed);
+    QFETCH(QString, typed);
+    typeGuesses({"six", "4", "sixteen"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(shownVerdict("Edit4"), QStringLiteral("This count does not hold"));
+    const QString line = child<QPlainTextEdit>("Memo3")->toPlainText();
+
+    QWidget* widget = child<QWidget>(qPrintable(changed));
+    if (typed.isEmpty()) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    } else {
+        widget->setFocus();
+        QTest::keyClicks(widget, typed);
+    }
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        QCOMPARE(shownVerdict(box), QString());
+    }
+    if (changed != QLatin1String("SolveitBtn")) {
+        QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), line);
+    }
+}
+
+void TForm1Test::enterInAGuessBoxChecks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Edit3") << "Edit3" << int(Qt::Key_Return);
+    QTest::newRow("Edit4") << "Edit4" << int(Qt::Key_Return);
+    QTest::newRow("Edit5") << "Edit5" << int(Qt::Key_Return);
+    QTest::newRow("Edit5, keypad Enter") << "Edit5" << int(Qt::Key_Enter);
+}
+
+void TForm1Test::enterInAGuessBoxChecks() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    typeGuesses({"six", "4", "sixteen"});
+    auto* guessBox = child<QLineEdit>(qPrintable(box));
+    guessBox->setFocus();
+    QTest::keyClick(guessBox, Qt::Key(key));
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
+             QStringLiteral("Sorry, Six L's, four N's, sixteen vowels Is not a solution"));
+    QCOMPARE(shownVerdict("Edit4"), QStringLiteral("This count does not hold"));
+    QCOMPARE(QApplication::focusWidget(), guessBox);
 }
 
 void TForm1Test::solveWithATenMegabytePaste() {

@@ -1,7 +1,10 @@
-// Renders the program's window, as it opens, to the PNG file named on the command line; with --dark first,
-// under a dark colour scheme.
+// Renders the program's window to a PNG file:
+//   window_screenshot [--dark] [--check GUESS1 GUESS2 GUESS3] OUTPUT.png
+// --dark renders it under a dark colour scheme, and --check after a check of the three guesses.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextStream>
 
 #include "dark_palette.h"
@@ -9,10 +12,19 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments = QApplication::arguments().mid(1);
     const bool dark = !arguments.isEmpty() && arguments.first() == QLatin1String("--dark");
-    if (arguments.size() != (dark ? 2 : 1)) {
-        QTextStream(stderr) << "usage: window_screenshot [--dark] OUTPUT.png\n";
+    if (dark) {
+        arguments.removeFirst();
+    }
+    QStringList guesses;
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--check")) {
+        guesses = arguments.mid(1, 3);
+        arguments = arguments.mid(4);
+    }
+    if (arguments.size() != 1 || (!guesses.isEmpty() && guesses.size() != 3)) {
+        QTextStream(stderr)
+            << "usage: window_screenshot [--dark] [--check GUESS1 GUESS2 GUESS3] OUTPUT.png\n";
         return 2;
     }
     if (dark) {
@@ -20,6 +32,13 @@ int main(int argc, char* argv[]) {
     }
     TForm1 form;
     form.show();
+    if (!guesses.isEmpty()) {
+        const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+        for (qsizetype k = 0; k < guesses.size(); ++k) {
+            form.findChild<QLineEdit*>(QLatin1String(boxes[k]))->setText(guesses[k]);
+        }
+        form.findChild<QPushButton*>(QStringLiteral("CheckitBtn"))->click();
+    }
     QApplication::processEvents();
-    return form.grab().save(arguments.last()) ? 0 : 1;
+    return form.grab().save(arguments.first()) ? 0 : 1;
 }
