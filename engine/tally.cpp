@@ -90,8 +90,9 @@ using PackedCounts = std::uint64_t;
 constexpr int FieldBits = 21;
 constexpr PackedCounts FieldMask = (PackedCounts{1} << FieldBits) - 1;
 
-constexpr PackedCounts One(std::size_t count) {
-    return PackedCounts{1} << (count * FieldBits);
+// One in the field of Counts[index].
+constexpr PackedCounts One(std::size_t index) {
+    return PackedCounts{1} << (index * FieldBits);
 }
 
 // What one character adds to the packed counts. The counting rule lives here alone.
@@ -102,7 +103,7 @@ public:
           letter2_(settings.CountLetter2 ? TestedLetter(settings.Letter2Text) : NoCharacter),
           countVowels_(settings.CountVowels) {}
 
-    // Branch-free: for a short text, this runs for every character.
+    // Free of branches, as it runs for every character of a short text.
     [[nodiscard]] PackedCounts Classify(char32_t ch) const {
         const char32_t folded = FoldAscii(ch);
         const bool first = folded == letter1_;

@@ -285,14 +285,14 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FollowPalette() {
     QPalette buttonFace = palette();
-    bool windowMoved = false;
+    bool windowRecoloured = false;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         if (buttonFace.color(group, QPalette::Window) != buttonFace.color(group, QPalette::Button)) {
             buttonFace.setColor(group, QPalette::Window, buttonFace.color(group, QPalette::Button));
-            windowMoved = true;
+            windowRecoloured = true;
         }
     }
-    if (windowMoved) {
+    if (windowRecoloured) {
         setPalette(buttonFace);  // which sends a palette change that comes back here to the caption
         return;
     }
