@@ -239,9 +239,8 @@ TEST(JudgeGuesses, JudgesEachCount) {
         const TGuessJudgement judgement =
             JudgeGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
         EXPECT_EQ(judgement.Verdicts, expected) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
-        const bool allHold = std::ranges::none_of(expected, [](TCountVerdict verdict) {
-            return verdict == DoesNotHold || verdict == NotANumber;
-        });
+        const bool allHold = std::ranges::none_of(
+            expected, [](TCountVerdict verdict) { return verdict == DoesNotHold || verdict == NotANumber; });
         EXPECT_EQ(judgement.Line.ends_with(" is correct!"), allHold) << judgement.Line;
         EXPECT_EQ(judgement.Line,
                   CheckGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]));
