@@ -1,8 +1,7 @@
-#include "engine/commands.h"
+#include "commands.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 
 namespace quillory {
@@ -47,44 +46,18 @@ void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTall
 std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
                                      TWordTable& WordTable) {
     PrepareTallies(settings, SentenceTally, WordTable);
-    const auto counts = SentenceTally.Counts;
+    const auto& counts = SentenceTally.Counts;
     const SearchRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
     const SearchRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
     const SearchRange vowels = RangeOf(settings.CountVowels, counts[Vowels]);
-
-    // The counts each loop value adds, copied to a local table that the appends below cannot alias; slot 0
-    // stands for the -1 of a switched-off count, which adds nothing.
-    std::array<std::array<std::int32_t, 3>, MaxCount + 2> adds{};
-    for (std::int32_t n = 0; n <= MaxCount; ++n) {
-        adds[static_cast<std::size_t>(n) + 1] = WordTable[static_cast<std::size_t>(n)].Counts;
-    }
-    // Unsigned arithmetic takes -1 to slot 0 without a branch.
-    const auto addsOf = [&adds](std::int32_t value) -> const auto& {
-        return adds[static_cast<std::size_t>(value) + 1];
-    };
-
     std::vector<std::string> lines;
     for (std::int32_t a = first.first; a <= first.last; ++a) {
-        const auto& wa = addsOf(a);
         for (std::int32_t b = second.first; b <= second.last; ++b) {
-            const auto& wb = addsOf(b);
-            // First which values of c fit, without side effects so that the compiler can keep it tight;
-            // then the phrases for those few.
-            static_assert(MaxCount < 32, "one bit for each value of c");
-            std::uint32_t fits = 0;
             for (std::int32_t c = vowels.first; c <= vowels.last; ++c) {
-                const auto& wc = addsOf(c);
-                // Small sums: the loops run only while each switched-on count is at most MaxCount, and a
-                // switched-off count is zero.
-                const std::array<std::int32_t, 3> totals{counts[0] + wa[0] + wb[0] + wc[0],
-                                                         counts[1] + wa[1] + wb[1] + wc[1],
-                                                         counts[2] + wa[2] + wb[2] + wc[2]};
-                fits |= static_cast<std::uint32_t>(TotalsMatch(totals, a, b, c)) << (c - vowels.first);
-            }
-            for (; fits != 0; fits &= fits - 1) {
-                const std::int32_t c = vowels.first + std::countr_zero(fits);
-                lines.emplace_back();
-                lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
+                if (CandidateFits(SentenceTally, WordTable, a, b, c)) {
+                    lines.emplace_back();
+                    lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
+                }
             }
         }
     }
@@ -117,7 +90,7 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
     if (!judgement.Line.empty()) {
         return judgement;
     }
-    TallyWordsUpTo(settings, WordTable, std::ranges::max(values));
+    TallyWordsUpTo(settings, WordTable, std::max({values[0], values[1], values[2]}));
 
     const auto totals = CandidateTotals(SentenceTally, WordTable, values[0], values[1], values[2]);
     for (std::size_t k = 0; k < values.size(); ++k) {

@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/number_words.h"
-#include "engine/tally.h"
+#include "number_words.h"
+#include "tally.h"
 
 namespace quillory {
 

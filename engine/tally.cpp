@@ -1,10 +1,10 @@
-#include "engine/tally.h"
+#include "tally.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 
-#include "engine/number_words.h"
+#include "number_words.h"
 
 namespace quillory {
 namespace {
@@ -74,84 +74,11 @@ constexpr char32_t FoldAscii(char32_t ch) {
 }
 
 constexpr bool IsVowel(char32_t folded) {
-    // Bit n stands for the letter 'A' + n.
-    constexpr std::uint32_t VowelBits =
-        1U << 0 | 1U << ('E' - 'A') | 1U << ('I' - 'A') | 1U << ('O' - 'A') | 1U << ('U' - 'A');
-    return folded - U'A' < 26U && ((VowelBits >> (folded - U'A')) & 1U) != 0;
+    return folded == U'A' || folded == U'E' || folded == U'I' || folded == U'O' || folded == U'U';
 }
 
 char32_t TestedLetter(std::string_view box) {
     return box.empty() ? U' ' : FoldAscii(DecodeAt(box, 0).value);
-}
-
-// The three counts of a stretch of text, packed into one 64-bit word with Counts[k] in bits 21k to 21k + 20,
-// so that one addition counts a character in all three.
-using PackedCounts = std::uint64_t;
-constexpr int FieldBits = 21;
-constexpr PackedCounts FieldMask = (PackedCounts{1} << FieldBits) - 1;
-
-// One in the field of Counts[index].
-constexpr PackedCounts One(std::size_t index) {
-    return PackedCounts{1} << (index * FieldBits);
-}
-
-// What one character adds to the packed counts. The counting rule lives here alone.
-class Classifier {
-public:
-    explicit Classifier(const TPuzzleSettings& settings)
-        : letter1_(settings.CountLetter1 ? TestedLetter(settings.Letter1Text) : NoCharacter),
-          letter2_(settings.CountLetter2 ? TestedLetter(settings.Letter2Text) : NoCharacter),
-          countVowels_(settings.CountVowels) {}
-
-    // Free of branches, as it runs for every character of a short text.
-    [[nodiscard]] PackedCounts Classify(char32_t ch) const {
-        const char32_t folded = FoldAscii(ch);
-        const bool first = folded == letter1_;
-        const bool second = !first && folded == letter2_;
-        const bool vowel = countVowels_ && IsVowel(folded);
-        return PackedCounts{first} * One(FirstLetter) + PackedCounts{second} * One(SecondLetter) +
-               PackedCounts{vowel} * One(Vowels);
-    }
-
-private:
-    // Stands for the letter of a switched-off count: no character decodes to it.
-    static constexpr char32_t NoCharacter = U'\xFFFFFFFF';
-
-    char32_t letter1_;
-    char32_t letter2_;
-    bool countVowels_;
-};
-
-// Counts the text's characters, with addsOf(byte) for each ASCII byte and the classifier for the rest.
-// Each count saturates at the largest 32-bit value, far above any count that a candidate can reach.
-template <typename AsciiAdds>
-std::array<std::int32_t, 3> Tally(std::string_view text, const Classifier& classifier, AsciiAdds addsOf) {
-    // A chunk holds at most FieldMask characters, so that no packed count overflows into the next.
-    constexpr std::size_t ChunkBytes = FieldMask;
-    std::array<std::int64_t, 3> totals{};
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t chunkEnd = std::min(text.size(), at + ChunkBytes);
-        PackedCounts packed = 0;
-        while (at < chunkEnd) {
-            if (const auto byte = static_cast<unsigned char>(text[at]); byte < 0x80) {
-                packed += addsOf(byte);
-                ++at;
-            } else {
-                const Character ch = DecodeAt(text, at);
-                packed += classifier.Classify(ch.value);
-                at += ch.length;
-            }
-        }
-        for (std::size_t k = 0; k < totals.size(); ++k) {
-            totals[k] += static_cast<std::int64_t>((packed >> (k * FieldBits)) & FieldMask);
-        }
-    }
-    std::array<std::int32_t, 3> saturated{};
-    for (std::size_t k = 0; k < totals.size(); ++k) {
-        saturated[k] = static_cast<std::int32_t>(
-            std::min<std::int64_t>(totals[k], std::numeric_limits<std::int32_t>::max()));
-    }
-    return saturated;
 }
 
 const std::string& WordOf(const TWordTable& WordTable, std::int32_t value, std::string& scratch) {
@@ -165,47 +92,58 @@ const std::string& WordOf(const TWordTable& WordTable, std::int32_t value, std::
 }  // namespace
 
 void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec) {
-    const Classifier classifier(settings);
+    const char32_t letter1 = TestedLetter(settings.Letter1Text);
+    const char32_t letter2 = TestedLetter(settings.Letter2Text);
     const std::string_view text = rec.Text;
-    const auto classify = [&classifier](unsigned char byte) { return classifier.Classify(byte); };
-    // Most texts tallied are number words a few bytes long; only a longer text repays looking its ASCII
-    // bytes up in a table made by classifying each of them.
-    constexpr std::size_t AsciiBytes = 0x80;
-    if (text.size() <= AsciiBytes) {
-        rec.Counts = Tally(text, classifier, classify);
-        return;
+    // Counted wide, then stopped at the largest 32-bit count, far above any count a candidate can reach.
+    std::array<std::int64_t, 3> counts{};
+    for (std::size_t at = 0; at < text.size();) {
+        const Character ch = DecodeAt(text, at);
+        at += ch.length;
+        const char32_t folded = FoldAscii(ch.value);
+        if (settings.CountLetter1 && folded == letter1) {
+            ++counts[FirstLetter];
+        } else if (settings.CountLetter2 && folded == letter2) {
+            ++counts[SecondLetter];
+        }
+        if (settings.CountVowels && IsVowel(folded)) {
+            ++counts[Vowels];
+        }
     }
-    std::array<PackedCounts, AsciiBytes> asciiTable;  // every entry is set below
-    for (std::size_t byte = 0; byte < asciiTable.size(); ++byte) {
-        asciiTable[byte] = classify(static_cast<unsigned char>(byte));
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        rec.Counts[k] = static_cast<std::int32_t>(
+            std::min<std::int64_t>(counts[k], std::numeric_limits<std::int32_t>::max()));
     }
-    rec.Counts = Tally(text, classifier, [&asciiTable](unsigned char byte) { return asciiTable[byte]; });
 }
 
 std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
                                             std::int32_t a, std::int32_t b, std::int32_t c) {
     // Summed wide: a statement's count may be as large as a 32-bit count gets.
-    std::array<std::int64_t, 3> totals{SentenceTally.Counts[0], SentenceTally.Counts[1],
-                                       SentenceTally.Counts[2]};
-    for (const std::int32_t value : {a, b, c}) {
-        if (value >= 0) {
-            const auto& counts = WordTable[static_cast<std::size_t>(value)].Counts;
-            for (std::size_t k = 0; k < totals.size(); ++k) {
-                totals[k] += counts[k];
+    const std::array<std::int32_t, 3> values{a, b, c};
+    std::array<std::int64_t, 3> totals{};
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+        std::int64_t total = SentenceTally.Counts[k];
+        for (const std::int32_t value : values) {
+            if (value >= 0) {
+                total += WordTable[static_cast<std::size_t>(value)].Counts[k];
             }
         }
+        totals[k] = total;
     }
     return totals;
 }
 
 bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable, std::int32_t a,
                    std::int32_t b, std::int32_t c) {
-    for (const std::int32_t value : {a, b, c}) {
-        if (value >= 0 && static_cast<std::size_t>(value) >= WordTable.size()) {
-            return false;
-        }
+    const auto inTable = [&WordTable](std::int32_t value) {
+        return value < 0 || static_cast<std::size_t>(value) < WordTable.size();
+    };
+    if (!inTable(a) || !inTable(b) || !inTable(c)) {
+        return false;
     }
-    return TotalsMatch(CandidateTotals(SentenceTally, WordTable, a, b, c), a, b, c);
+    const auto totals = CandidateTotals(SentenceTally, WordTable, a, b, c);
+    return (a < 0 || totals[FirstLetter] == a) && (b < 0 || totals[SecondLetter] == b) &&
+           (c < 0 || totals[Vowels] == c);
 }
 
 std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& WordTable, std::int32_t a,

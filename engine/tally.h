@@ -49,15 +49,6 @@ struct TCandidate {
 // Recomputes rec.Counts from rec.Text; nothing else changes.
 void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec);
 
-// Whether every tested value (one that is not negative) equals its own total. A candidate's totals are the
-// statement's counts plus, for each tested value, the counts of its word.
-template <typename Total>
-[[nodiscard]] constexpr bool TotalsMatch(const std::array<Total, 3>& totals, std::int32_t a, std::int32_t b,
-                                         std::int32_t c) {
-    return (a < 0 || totals[FirstLetter] == a) && (b < 0 || totals[SecondLetter] == b) &&
-           (c < 0 || totals[Vowels] == c);
-}
-
 // The totals of the candidate (a, b, c): the statement's counts plus, for each tested value, the counts of
 // its word. Every tested value must have an entry in the table.
 [[nodiscard]] std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally,

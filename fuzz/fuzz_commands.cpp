@@ -1,22 +1,24 @@
-// Any bytes as what a user can type: a statement, two letter boxes, three switches and three guesses, and
-// a leftover puzzle state of any size. Checks what must hold for every input:
-// - CountLetters agrees with a naive count, character by character, for the statement and every number word;
-// - SolvePuzzle lists exactly the candidates found fitting when all are tried one by one, and each of
-//   them fits when re-tested with TestCandidate;
-// - CheckGuesses calls guesses within 0..20 correct exactly when that filling is listed;
-// - JudgeGuesses gives CheckGuesses's line, and each count's verdict agrees with naive totals;
-// - every answer has text, and no table is read out of bounds (the fuzz preset checks vector indexing).
+// Any bytes as what a user can type: a statement, two letter boxes, three switches, three guesses made in
+// each of the ways a user writes one, and a leftover puzzle state of any size. Everything is checked against
+// this file's own reference, which shares no code with the engine:
+// - CountLetters agrees with a naive count, character by character, for the statement and for every entry
+//   of the word table, whose texts are the reference's own spellings of 0..20;
+// - SolvePuzzle lists exactly the fillings that the reference finds by trying every value from 0, with the
+//   reference's phrase for each;
+// - JudgeGuesses gives, for guesses whose reading the reference knows from how it wrote them, the exact line
+//   (the reference's phrase, or the first unreadable guess named as typed, trimmed) and every count's
+//   verdict;
+// - values far outside the table never fit and never read past it (the fuzz preset checks vector indexing).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdlib>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
-#include "engine/commands.h"
+#include "commands.h"
 
 namespace {
 
@@ -100,6 +102,131 @@ bool SameCounts(const TWordCountRec& rec, const std::array<std::int64_t, 3>& exp
     return rec.Counts[0] == expected[0] && rec.Counts[1] == expected[1] && rec.Counts[2] == expected[2];
 }
 
+// 0..99 as a reader writes them out.
+std::string Spelled(std::int32_t n) {
+    static const char* const Below20[] = {"zero",    "one",     "two",       "three",    "four",
+                                          "five",    "six",     "seven",     "eight",    "nine",
+                                          "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                          "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const Tens[] = {"twenty", "thirty",  "forty",  "fifty",
+                                       "sixty",  "seventy", "eighty", "ninety"};
+    if (n < 20) {
+        return Below20[n];
+    }
+    std::string words = Tens[n / 10 - 2];
+    if (n % 10 != 0) {
+        words = words + "-" + Below20[n % 10];
+    }
+    return words;
+}
+
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+// A candidate as the answer box words it; a switched-off count (a negative value) is left out.
+std::string Phrase(const TPuzzleSettings& settings, const std::array<std::int32_t, 3>& values) {
+    std::string phrase;
+    if (values[0] >= 0) {
+        phrase += Spelled(values[0]) + " " + settings.Letter1Text + "'s, ";
+    }
+    if (values[1] >= 0) {
+        phrase += Spelled(values[1]) + " " + settings.Letter2Text + "'s, ";
+    }
+    if (values[2] >= 0) {
+        phrase += Spelled(values[2]) + " vowels";
+    }
+    return Capitalized(phrase);
+}
+
+using WordCounts = std::array<std::array<std::int64_t, 3>, 100>;  // entry n counts Spelled(n)
+
+// The totals of a filling: the statement's counts plus the counts of each tested value's words.
+std::array<std::int64_t, 3> Totals(const WordCounts& words, const std::array<std::int64_t, 3>& sentence,
+                                   const std::array<std::int32_t, 3>& values) {
+    std::array<std::int64_t, 3> totals = sentence;
+    for (const std::int32_t value : values) {
+        if (value >= 0) {
+            for (std::size_t k = 0; k < totals.size(); ++k) {
+                totals[k] += words[static_cast<std::size_t>(value)][k];
+            }
+        }
+    }
+    return totals;
+}
+
+// A guess written the way a user might, and what it means: a value of 0..99, or none.
+struct Guess {
+    std::string text;
+    std::optional<std::int32_t> value;
+};
+
+std::string Hex(std::int32_t n) {
+    const char* const digits = "0123456789abcdef";
+    std::string hex;
+    do {
+        hex.insert(hex.begin(), digits[n % 16]);
+        n /= 16;
+    } while (n > 0);
+    return hex;
+}
+
+Guess MakeGuess(FuzzedDataProvider& input, const std::string& junk) {
+    const auto kind = input.ConsumeIntegralInRange<int>(0, 3);
+    const auto n = input.ConsumeIntegralInRange<std::int32_t>(0, 120);
+    const auto style = input.ConsumeIntegral<std::uint32_t>();
+    Guess guess;
+    switch (kind) {
+        case 0: {  // a numeral: decimal, signed, with leading zeros, or hexadecimal
+            const std::string forms[] = {std::to_string(n), "+" + std::to_string(n), "00" + std::to_string(n),
+                                         "$" + Hex(n),      "0x" + Hex(n),           "x" + Hex(n)};
+            guess.text = forms[style % 6];
+            if (n <= 99) {
+                guess.value = n;
+            }
+            break;
+        }
+        case 1: {  // words, with the tens and the ones apart, run together or hyphenated
+            const std::int32_t value = n % 100;
+            guess.text = Spelled(value);
+            if (const auto hyphen = guess.text.find('-'); hyphen != std::string::npos) {
+                const char* const joins[] = {"-", " ", ""};
+                guess.text.replace(hyphen, 1, joins[style % 3]);
+            }
+            guess.value = value;
+            break;
+        }
+        case 2:  // a negative number
+            guess.text = "-" + std::to_string(n + 1);
+            break;
+        default:  // no number at all; a mark no numeral or word begins with
+            guess.text = "#" + junk;
+            break;
+    }
+    // Any letter's case, and blanks around.
+    for (std::size_t i = 0; i < guess.text.size() && i < 24; ++i) {
+        if ((style >> (8 + i) & 1) != 0 && guess.text[i] >= 'a' && guess.text[i] <= 'z') {
+            guess.text[i] = static_cast<char>(guess.text[i] - 'a' + 'A');
+        }
+    }
+    const char* const blanks[] = {"", " ", "\t", "  \n"};
+    guess.text = blanks[style >> 2 & 3] + guess.text + blanks[style >> 4 & 3];
+    return guess;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,9 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.CountVowels = input.ConsumeBool();
     settings.Letter1Text = input.ConsumeRandomLengthString(16);
     settings.Letter2Text = input.ConsumeRandomLengthString(16);
-    std::array<std::string, 3> guesses;
-    for (std::string& guess : guesses) {
-        guess = input.ConsumeRandomLengthString(24);
+    std::array<Guess, 3> guesses;
+    for (Guess& guess : guesses) {
+        const std::string junk = input.ConsumeRandomLengthString(24);
+        guess = MakeGuess(input, junk);
     }
     const auto leftoverEntries = input.ConsumeIntegralInRange<std::size_t>(0, 120);
     const std::array<std::int32_t, 3> probe{input.ConsumeIntegral<std::int32_t>(),
@@ -126,23 +254,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(table.size() == MaxCount + 1);
     const auto sentenceCounts = NaiveCounts(settings, settings.Sentence);
     Require(SameCounts(sentence, sentenceCounts));
+    WordCounts words;
+    for (std::int32_t n = 0; n < 100; ++n) {
+        words[static_cast<std::size_t>(n)] = NaiveCounts(settings, Spelled(n));
+    }
     for (std::int32_t n = 0; n <= MaxCount; ++n) {
-        Require(SameCounts(table[n], NaiveCounts(settings, IntToWords(n))));
+        Require(table[n].Text == Spelled(n));
+        Require(SameCounts(table[n], words[static_cast<std::size_t>(n)]));
     }
 
-    // Every candidate, one by one.
+    // Every filling, from 0, one by one.
     const std::array<bool, 3> on{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    const auto first = [&on](std::size_t k) { return on[k] ? 0 : -1; };
     const auto last = [&on](std::size_t k) { return on[k] ? MaxCount : -1; };
-    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> fitting;
+    const auto fits = [&](const std::array<std::int32_t, 3>& values) {
+        const auto totals = Totals(words, sentenceCounts, values);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (values[k] >= 0 && totals[k] != values[k]) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::vector<std::string> expected;
-    for (std::int32_t a = on[0] ? 0 : -1; a <= last(0); ++a) {
-        for (std::int32_t b = on[1] ? 0 : -1; b <= last(1); ++b) {
-            for (std::int32_t c = on[2] ? 0 : -1; c <= last(2); ++c) {
-                if (CandidateFits(sentence, table, a, b, c)) {
-                    const TCandidate candidate = TestCandidate(settings, sentence, table, a, b, c);
-                    Require(candidate.Fits);
-                    fitting.emplace(a, b, c);
-                    expected.insert(expected.end(), {"", candidate.Phrase});
+    for (std::int32_t a = first(0); a <= last(0); ++a) {
+        for (std::int32_t b = first(1); b <= last(1); ++b) {
+            for (std::int32_t c = first(2); c <= last(2); ++c) {
+                if (fits({a, b, c})) {
+                    expected.insert(expected.end(), {"", Phrase(settings, {a, b, c})});
                 }
             }
         }
@@ -156,50 +295,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!TestCandidate(settings, sentence, table, probe[0], probe[1], probe[2]).Fits ||
             (probe[0] <= MaxCount && probe[1] <= MaxCount && probe[2] <= MaxCount));
 
-    const std::string answer = CheckGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
-    Require(!answer.empty());
-    std::array<std::int32_t, 3> values{-1, -1, -1};
-    bool allWithinSearch = true;
-    bool anyNotANumber = false;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (on[k]) {
-            values[k] = WordsToInt(guesses[k]);
-            allWithinSearch = allWithinSearch && values[k] >= 0 && values[k] <= MaxCount;
-            anyNotANumber = anyNotANumber || values[k] < 0 || values[k] > 99;
-        }
-    }
-    const bool correct = answer.ends_with(" is correct!");
-    if (anyNotANumber) {
-        Require(answer.starts_with("Sorry, \"") && answer.ends_with("\" is not a number from 0 to 99"));
-    } else {
-        Require(correct != answer.starts_with("Sorry, "));
-        Require(answer.ends_with(" Is not a solution") != correct);
-    }
-    if (allWithinSearch) {
-        Require(correct == fitting.contains({values[0], values[1], values[2]}));
-    }
-
     const TGuessJudgement judgement =
-        JudgeGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
-    Require(judgement.Line == answer);
-    bool anyFails = false;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const TCountVerdict verdict = judgement.Verdicts[k];
-        if (!on[k] || (anyNotANumber && values[k] >= 0 && values[k] <= 99)) {
-            Require(verdict == TCountVerdict::NotTested);
-        } else if (anyNotANumber) {
-            Require(verdict == TCountVerdict::NotANumber);
-        } else {
-            std::int64_t total = sentenceCounts[k];
-            for (const std::int32_t value : values) {
-                if (value >= 0) {
-                    total += NaiveCounts(settings, IntToWords(value))[k];
-                }
-            }
-            Require(verdict == (total == values[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold));
+        JudgeGuesses(settings, sentence, table, guesses[0].text, guesses[1].text, guesses[2].text);
+    std::string line;
+    std::array<std::int32_t, 3> values{-1, -1, -1};
+    std::array<TCountVerdict, 3> verdicts{};
+    for (std::size_t k = 0; k < guesses.size(); ++k) {
+        if (!on[k]) {
+            continue;
         }
-        anyFails = anyFails || verdict == TCountVerdict::DoesNotHold || verdict == TCountVerdict::NotANumber;
+        if (guesses[k].value) {
+            values[k] = *guesses[k].value;
+        } else {
+            verdicts[k] = TCountVerdict::NotANumber;
+            if (line.empty()) {
+                line =
+                    "Sorry, \"" + std::string(Trimmed(guesses[k].text)) + "\" is not a number from 0 to 99";
+            }
+        }
     }
-    Require(correct == !anyFails);
+    if (line.empty()) {
+        const auto totals = Totals(words, sentenceCounts, values);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (values[k] >= 0) {
+                verdicts[k] = totals[k] == values[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
+            }
+        }
+        const std::string phrase = Phrase(settings, values);
+        line = fits(values) ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
+    }
+    Require(judgement.Line == line);
+    Require(judgement.Verdicts == verdicts);
     return 0;
 }

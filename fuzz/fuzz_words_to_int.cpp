@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/number_words.h"
+#include "number_words.h"
 
 namespace {
 
