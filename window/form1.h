@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/commands.h"
+#include "commands.h"
 
 class QAction;
 class QLineEdit;

@@ -1,8 +1,7 @@
-#include "engine/commands.h"
+#include "commands.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -140,66 +139,14 @@ TEST(SolvePuzzle, AgreesWithFillingInTheBlanks) {
     EXPECT_GT(fillingsFound, 5U);
 }
 
-struct GuessCase {
-    TPuzzleSettings settings;
-    std::array<std::string, 3> guesses;
-    std::string expected;
-};
-
-TEST(CheckGuesses, JudgesTheGuesses) {
-    const TPuzzleSettings initial = testing::InitialSettings();
-    TPuzzleSettings firstOff = initial;
-    firstOff.CountLetter1 = false;
-    const TPuzzleSettings allOff{testing::InitialStatement, "L", "N", false, false, false};
-    const TPuzzleSettings lowerCase{testing::InitialStatement, "l", "n"};
-    const TPuzzleSettings withE{
-        "This rectangle holds __________ L's, __________ E's, and __________ vowels in all.", "L", "E"};
-    // Only the vowels counted, and only twenty-one of them fits: 2 + 16 + 3.
-    const TPuzzleSettings twentyOne{"__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true};
-
-    const GuessCase cases[] = {
-        {initial, {"0", "0", "0"}, "Sorry, Zero L's, zero N's, zero vowels Is not a solution"},
-        {initial, {"six", "5", "Sixteen"}, "Six L's, five N's, sixteen vowels is correct!"},
-        {initial, {" $6 ", "0x7", "seventeen"}, "Six L's, seven N's, seventeen vowels is correct!"},
-        {lowerCase, {"six", "5", "sixteen"}, "Six l's, five n's, sixteen vowels is correct!"},
-        {firstOff, {"banana", "five", "fifteen"}, "Five N's, fifteen vowels is correct!"},
-        {allOff, {"banana", "", "-1"}, " is correct!"},
-        // A switched-on count is never dropped: the first guess that is no number from 0 to 99 is named.
-        {initial, {"six", "banana", "sixteen"}, "Sorry, \"banana\" is not a number from 0 to 99"},
-        {withE, {"six", "banana", "fifteen"}, "Sorry, \"banana\" is not a number from 0 to 99"},
-        {initial, {"  Foo Bar\t", "bar", "0"}, "Sorry, \"Foo Bar\" is not a number from 0 to 99"},
-        {initial, {"six", "5", " -3 "}, "Sorry, \"-3\" is not a number from 0 to 99"},
-        {initial, {"100", "5", "sixteen"}, "Sorry, \"100\" is not a number from 0 to 99"},
-        {initial, {"", "5", "sixteen"}, "Sorry, \"\" is not a number from 0 to 99"},
-        {initial,
-         {"six", "5", "99999999999999999999"},
-         "Sorry, \"99999999999999999999\" is not a number from 0 to 99"},
-        // Guesses above twenty are judged with their own words.
-        {initial,
-         {"six", "5", "ninety-nine"},
-         "Sorry, Six L's, five N's, ninety-nine vowels Is not a solution"},
-        {initial,
-         {"21", "25", "$63"},
-         "Sorry, Twenty-one L's, twenty-five N's, ninety-nine vowels Is not a solution"},
-        {twentyOne, {"", "", "twenty-one"}, "Twenty-one vowels is correct!"},
-        {twentyOne, {"", "", "21"}, "Twenty-one vowels is correct!"},
-        {twentyOne, {"", "", "22"}, "Sorry, Twenty-two vowels Is not a solution"},
-    };
-    for (const auto& [settings, guesses, expected] : cases) {
-        TWordCountRec sentence;
-        TWordTable table;
-        EXPECT_EQ(CheckGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]), expected)
-            << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
-    }
-}
-
 struct JudgementCase {
     TPuzzleSettings settings;
     std::array<std::string, 3> guesses;
-    std::array<TCountVerdict, 3> expected;
+    std::string line;
+    std::array<TCountVerdict, 3> verdicts;
 };
 
-TEST(JudgeGuesses, JudgesEachCount) {
+TEST(JudgeGuesses, JudgesEachCountAndTheThreeTogether) {
     using enum TCountVerdict;
     const TPuzzleSettings initial = testing::InitialSettings();
     TPuzzleSettings firstOff = initial;
@@ -207,43 +154,126 @@ TEST(JudgeGuesses, JudgesEachCount) {
     TPuzzleSettings secondOff = initial;
     secondOff.CountLetter2 = false;
     const TPuzzleSettings allOff{testing::InitialStatement, "L", "N", false, false, false};
+    const TPuzzleSettings lowerCase{testing::InitialStatement, "l", "n"};
+    const TPuzzleSettings withE{
+        "This rectangle holds __________ L's, __________ E's, and __________ vowels in all.", "L", "E"};
+    // Only the vowels counted, and only twenty-one of them fits: 2 + 16 + 3.
     const TPuzzleSettings twentyOne{"__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true};
 
-    // The statement holds 6 L's, 4 N's and 10 vowels; each guess's word adds to every total.
+    // The initial statement holds 6 L's, 4 N's and 10 vowels; each guess's word adds to every total.
     const JudgementCase cases[] = {
-        {initial, {"six", "5", "sixteen"}, {Holds, Holds, Holds}},
+        {initial,
+         {"six", "5", "Sixteen"},
+         "Six L's, five N's, sixteen vowels is correct!",
+         {Holds, Holds, Holds}},
+        {initial,
+         {" $6 ", "0x7", "seventeen"},
+         "Six L's, seven N's, seventeen vowels is correct!",
+         {Holds, Holds, Holds}},
+        {lowerCase,
+         {"six", "5", "sixteen"},
+         "Six l's, five n's, sixteen vowels is correct!",
+         {Holds, Holds, Holds}},
+        {initial,
+         {"0", "0", "0"},
+         "Sorry, Zero L's, zero N's, zero vowels Is not a solution",
+         {DoesNotHold, DoesNotHold, DoesNotHold}},
         // One guess off by one: its word changes the other totals too.
-        {initial, {"seven", "5", "sixteen"}, {DoesNotHold, DoesNotHold, DoesNotHold}},
-        {initial, {"5", "5", "sixteen"}, {DoesNotHold, Holds, DoesNotHold}},
-        {initial, {"six", "4", "sixteen"}, {Holds, DoesNotHold, Holds}},
-        {initial, {"six", "6", "sixteen"}, {Holds, DoesNotHold, DoesNotHold}},
-        {initial, {"six", "5", "fifteen"}, {Holds, Holds, DoesNotHold}},
-        {initial, {"six", "5", "seventeen"}, {Holds, DoesNotHold, Holds}},
+        {initial,
+         {"seven", "5", "sixteen"},
+         "Sorry, Seven L's, five N's, sixteen vowels Is not a solution",
+         {DoesNotHold, DoesNotHold, DoesNotHold}},
+        {initial,
+         {"5", "5", "sixteen"},
+         "Sorry, Five L's, five N's, sixteen vowels Is not a solution",
+         {DoesNotHold, Holds, DoesNotHold}},
+        {initial,
+         {"six", "4", "sixteen"},
+         "Sorry, Six L's, four N's, sixteen vowels Is not a solution",
+         {Holds, DoesNotHold, Holds}},
+        {initial,
+         {"six", "6", "sixteen"},
+         "Sorry, Six L's, six N's, sixteen vowels Is not a solution",
+         {Holds, DoesNotHold, DoesNotHold}},
+        {initial,
+         {"six", "5", "fifteen"},
+         "Sorry, Six L's, five N's, fifteen vowels Is not a solution",
+         {Holds, Holds, DoesNotHold}},
+        {initial,
+         {"six", "5", "seventeen"},
+         "Sorry, Six L's, five N's, seventeen vowels Is not a solution",
+         {Holds, DoesNotHold, Holds}},
         // A switched-off count is not judged, whatever its box holds.
-        {firstOff, {"banana", "five", "fifteen"}, {NotTested, Holds, Holds}},
-        {secondOff, {"six", "banana", "sixteen"}, {Holds, NotTested, DoesNotHold}},
-        {allOff, {"banana", "", "-1"}, {NotTested, NotTested, NotTested}},
-        // Without every number no total is known.
-        {initial, {"six", "banana", "sixteen"}, {NotTested, NotANumber, NotTested}},
-        {initial, {"100", "5", "sixteen"}, {NotANumber, NotTested, NotTested}},
-        {initial, {"x", "5", "-1"}, {NotANumber, NotTested, NotANumber}},
-        {firstOff, {"six", " ", "sixteen"}, {NotTested, NotANumber, NotTested}},
-        // Guesses above twenty, judged with their own words.
-        {initial, {"21", "25", "$63"}, {DoesNotHold, DoesNotHold, DoesNotHold}},
-        {twentyOne, {"", "", "twenty-one"}, {NotTested, NotTested, Holds}},
-        {twentyOne, {"", "", "22"}, {NotTested, NotTested, DoesNotHold}},
+        {firstOff,
+         {"banana", "five", "fifteen"},
+         "Five N's, fifteen vowels is correct!",
+         {NotTested, Holds, Holds}},
+        {secondOff,
+         {"six", "banana", "sixteen"},
+         "Sorry, Six L's, sixteen vowels Is not a solution",
+         {Holds, NotTested, DoesNotHold}},
+        {allOff, {"banana", "", "-1"}, " is correct!", {NotTested, NotTested, NotTested}},
+        // A switched-on count is never dropped: the first guess that is no number from 0 to 99 is named,
+        // trimmed, and without every number no total is known.
+        {initial,
+         {"six", "banana", "sixteen"},
+         "Sorry, \"banana\" is not a number from 0 to 99",
+         {NotTested, NotANumber, NotTested}},
+        {withE,
+         {"six", "banana", "fifteen"},
+         "Sorry, \"banana\" is not a number from 0 to 99",
+         {NotTested, NotANumber, NotTested}},
+        {initial,
+         {"  Foo Bar\t", "bar", "0"},
+         "Sorry, \"Foo Bar\" is not a number from 0 to 99",
+         {NotANumber, NotANumber, NotTested}},
+        {initial,
+         {"x", "5", "-1"},
+         "Sorry, \"x\" is not a number from 0 to 99",
+         {NotANumber, NotTested, NotANumber}},
+        {initial,
+         {"six", "5", " -3 "},
+         "Sorry, \"-3\" is not a number from 0 to 99",
+         {NotTested, NotTested, NotANumber}},
+        {initial,
+         {"100", "5", "sixteen"},
+         "Sorry, \"100\" is not a number from 0 to 99",
+         {NotANumber, NotTested, NotTested}},
+        {initial,
+         {"", "5", "sixteen"},
+         "Sorry, \"\" is not a number from 0 to 99",
+         {NotANumber, NotTested, NotTested}},
+        {firstOff,
+         {"six", " ", "sixteen"},
+         "Sorry, \"\" is not a number from 0 to 99",
+         {NotTested, NotANumber, NotTested}},
+        {initial,
+         {"six", "5", "99999999999999999999"},
+         "Sorry, \"99999999999999999999\" is not a number from 0 to 99",
+         {NotTested, NotTested, NotANumber}},
+        // Guesses above twenty are judged with their own words.
+        {initial,
+         {"six", "5", "ninety-nine"},
+         "Sorry, Six L's, five N's, ninety-nine vowels Is not a solution",
+         {Holds, DoesNotHold, DoesNotHold}},
+        {initial,
+         {"21", "25", "$63"},
+         "Sorry, Twenty-one L's, twenty-five N's, ninety-nine vowels Is not a solution",
+         {DoesNotHold, DoesNotHold, DoesNotHold}},
+        {twentyOne, {"", "", "twenty-one"}, "Twenty-one vowels is correct!", {NotTested, NotTested, Holds}},
+        {twentyOne, {"", "", "21"}, "Twenty-one vowels is correct!", {NotTested, NotTested, Holds}},
+        {twentyOne,
+         {"", "", "22"},
+         "Sorry, Twenty-two vowels Is not a solution",
+         {NotTested, NotTested, DoesNotHold}},
     };
-    for (const auto& [settings, guesses, expected] : cases) {
+    for (const auto& [settings, guesses, line, verdicts] : cases) {
         TWordCountRec sentence;
         TWordTable table;
         const TGuessJudgement judgement =
             JudgeGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
-        EXPECT_EQ(judgement.Verdicts, expected) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
-        const bool allHold = std::ranges::none_of(
-            expected, [](TCountVerdict verdict) { return verdict == DoesNotHold || verdict == NotANumber; });
-        EXPECT_EQ(judgement.Line.ends_with(" is correct!"), allHold) << judgement.Line;
-        EXPECT_EQ(judgement.Line,
-                  CheckGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]));
+        EXPECT_EQ(judgement.Line, line) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
+        EXPECT_EQ(judgement.Verdicts, verdicts) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.h"
+#include "commands.h"
 #include "puzzle_fixtures.h"
 
 namespace quillory {
@@ -36,7 +36,7 @@ TEST(HostileInput, TenMegabyteStatementHasNoSolution) {
               "Sorry, Six L's, five N's, sixteen vowels Is not a solution");
 }
 
-// Counts of texts longer than the counting's internal chunks, exact.
+// Counts of texts of megabytes, exact.
 TEST(HostileInput, CountsStayExactAcrossMegabytes) {
     struct Case {
         std::string piece;
@@ -45,7 +45,7 @@ TEST(HostileInput, CountsStayExactAcrossMegabytes) {
     };
     const Case cases[] = {
         {"a", 5 * MiB + 3, {0, 0, 5 * MiB + 3}},
-        // Two-byte characters, one of which straddles every second chunk boundary.
+        // Multi-byte characters among ASCII ones, each one character.
         {"\xc3\xa9L", 3 * MiB, {3 * MiB, 0, 0}},
         {"Ln\xf0\x9f\x98\x80u", 2 * MiB + 1, {2 * MiB + 1, 2 * MiB + 1, 2 * MiB + 1}},
     };
@@ -66,8 +66,8 @@ TEST(HostileInput, CountsSaturatePastTwoGigabytes) {
 }
 
 TEST(HostileInput, MegabyteLetterBoxesShowInFull) {
-    const std::string box1 = "L" + std::string(MiB, 'x');
-    const std::string box2 = "N" + Repeated("\xf0\x9f\x98\x80", MiB);
+    const std::string box1 = std::string("L").append(MiB, 'x');
+    const std::string box2 = std::string("N").append(Repeated("\xf0\x9f\x98\x80", MiB));
     const TPuzzleSettings settings{testing::InitialStatement, box1, box2};
     TWordCountRec sentence;
     TWordTable table;

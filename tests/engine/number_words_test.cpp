@@ -1,4 +1,4 @@
-#include "engine/number_words.h"
+#include "number_words.h"
 
 #include <gtest/gtest.h>
 

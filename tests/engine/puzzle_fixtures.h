@@ -1,7 +1,7 @@
 // Settings shared by the engine tests: the statement and letters the window starts with.
 #pragma once
 
-#include "engine/tally.h"
+#include "tally.h"
 
 namespace quillory::testing {
 

@@ -1,12 +1,14 @@
-#include "engine/tally.h"
+#include "tally.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
-#include "engine/number_words.h"
+#include "number_words.h"
 #include "puzzle_fixtures.h"
 
 namespace quillory {
@@ -32,6 +34,15 @@ TEST(CountLetters, TalliesTheNumberWords) {
     }
 }
 
+// The text repeated: long enough to be far past any short-text shortcut a counting loop might take.
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t k = 0; k < times; ++k) {
+        out += text;
+    }
+    return out;
+}
+
 struct CountCase {
     std::string text;
     std::string letter1, letter2;
@@ -40,13 +51,23 @@ struct CountCase {
 };
 
 TEST(CountLetters, AppliesTheCountingRule) {
+    const std::string longText = Repeated("Hello, Nan! ", 20);                         // 240 bytes
+    const std::string longAccented = Repeated("\xc3\xa9t\xc3\xa9 ELAN\xc3\x89 ", 16);  // 208 bytes
     const CountCase cases[] = {
         {testing::InitialStatement, "L", "N", true, true, true, {6, 4, 10}},
         {"", "L", "N", true, true, true, {0, 0, 0}},
         {"Yay, y", "L", "N", true, true, true, {0, 0, 1}},
-        // Switched-off counts stay zero.
+        // Switched-off counts stay zero, in short texts and long ones alike.
         {"Hello, Nan", "L", "N", false, true, false, {0, 2, 0}},
         {"Hello, Nan", "L", "N", true, false, true, {2, 0, 3}},
+        {longText, "L", "N", true, true, true, {40, 40, 60}},
+        {longText, "L", "N", false, true, true, {0, 40, 60}},
+        {longText, "L", "N", true, false, true, {40, 0, 60}},
+        {longText, "L", "N", true, true, false, {40, 40, 0}},
+        {longAccented, "\xc3\xa9", "N", true, true, true, {32, 16, 32}},
+        {longAccented, "\xc3\xa9", "N", false, true, true, {0, 16, 32}},
+        {longAccented, "\xc3\xa9", "N", true, false, true, {32, 0, 32}},
+        {longAccented, "\xc3\xa9", "N", true, true, false, {32, 16, 0}},
         // The same letter twice: the first switch takes it; with that switch off, the second.
         {"Here we see", "E", "E", true, true, true, {5, 0, 5}},
         {"Here we see", "E", "e", false, true, true, {0, 5, 5}},
@@ -60,16 +81,8 @@ TEST(CountLetters, AppliesTheCountingRule) {
         // Blank marks count like any other character.
         {"__________ L's", "_", "L", true, true, true, {10, 1, 0}},
         {"a\0b\0"s, "\0"s, "B", true, true, true, {2, 1, 1}},
-    };
-    for (const auto& [text, letter1, letter2, on1, on2, onVowels, expected] : cases) {
-        const TPuzzleSettings settings{"", letter1, letter2, on1, on2, onVowels};
-        EXPECT_EQ(Tally(settings, text), expected) << '"' << text << "\" with " << letter1 << ", " << letter2;
-    }
-}
-
-TEST(CountLetters, CountsUtf8CodePoints) {
-    const CountCase cases[] = {
-        // Only ASCII folds: an accented letter is neither its base letter nor a vowel.
+        // One character is one code point, and only ASCII folds: an accented letter is neither its base
+        // letter nor a vowel.
         {"\xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89", "E", "T", true, true, true, {0, 2, 0}},
         {"\xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89", "\xc3\xa9", "\xc3\x89", true, true, true, {2, 2, 0}},
         {"a\xf0\x9f\x98\x80 b\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80x", "b", true, true, true, {2, 1, 1}},
@@ -87,7 +100,9 @@ TEST(CountLetters, CountsUtf8CodePoints) {
     };
     for (const auto& [text, letter1, letter2, on1, on2, onVowels, expected] : cases) {
         const TPuzzleSettings settings{"", letter1, letter2, on1, on2, onVowels};
-        EXPECT_EQ(Tally(settings, text), expected) << '"' << text << "\" with " << letter1 << ", " << letter2;
+        EXPECT_EQ(Tally(settings, text), expected)
+            << '"' << text.substr(0, 40) << "\" with " << letter1 << ", " << letter2 << " and switches "
+            << on1 << on2 << onVowels;
     }
 }
 
