@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle_fixtures.h"
@@ -13,36 +16,112 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct SwitchCase {
-    std::string letter1, letter2;
-    bool countLetter1, countLetter2, countVowels;
-    Lines expected;
+// One case of tests/engine/puzzle_cases.tsv, which the web page's tests read too.
+struct PuzzleCase {
+    int line = 0;
+    std::string command;
+    TPuzzleSettings settings;
+    std::array<std::string, 3> guesses;
+    std::string answer;
+    std::string verdicts;
 };
 
-TEST(SolvePuzzle, ListsEveryFittingFillingOnce) {
-    const SwitchCase cases[] = {
-        {"L",
-         "N",
-         true,
-         true,
-         true,
-         {"", "Six L's, five N's, sixteen vowels", "", "Six L's, seven N's, seventeen vowels"}},
-        {"l",
-         "n",
-         true,
-         true,
-         true,
-         {"", "Six l's, five n's, sixteen vowels", "", "Six l's, seven n's, seventeen vowels"}},
-        {"L", "N", false, true, true, {"", "Five N's, fifteen vowels"}},
-        {"L", "N", true, false, true, {"No solution"}},
-        {"L", "N", false, false, false, {"", ""}},
-    };
-    for (const auto& [letter1, letter2, on1, on2, onVowels, expected] : cases) {
-        const TPuzzleSettings settings{testing::InitialStatement, letter1, letter2, on1, on2, onVowels};
+std::string Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) {
+            const char next = text[++at];
+            out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+std::vector<PuzzleCase> ReadPuzzleCases() {
+    std::ifstream file(QUILLORY_PUZZLE_CASES);
+    EXPECT_TRUE(file.is_open()) << QUILLORY_PUZZLE_CASES;
+    std::vector<PuzzleCase> cases;
+    std::string row;
+    for (int line = 1; std::getline(file, row); ++line) {
+        if (row.empty() || row.starts_with('#')) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = row.find('\t', from);
+            fields.push_back(Unescaped(std::string_view(row).substr(from, tab - from)));
+            if (tab == std::string::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+        EXPECT_EQ(fields.size(), 10U) << "line " << line;
+        fields.resize(10);
+        PuzzleCase& c = cases.emplace_back();
+        c.line = line;
+        c.command = fields[0];
+        c.settings = {fields[1], fields[2], fields[3]};
+        std::istringstream switches(fields[4]);
+        for (bool* on : {&c.settings.CountLetter1, &c.settings.CountLetter2, &c.settings.CountVowels}) {
+            std::string word;
+            switches >> word;
+            EXPECT_TRUE(word == "on" || word == "off") << "line " << line;
+            *on = word == "on";
+        }
+        c.guesses = {fields[5], fields[6], fields[7]};
+        c.answer = fields[8];
+        c.verdicts = fields[9];
+    }
+    return cases;
+}
+
+std::string Joined(const Lines& lines) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        text += (k == 0 ? "" : "\n") + lines[k];
+    }
+    return text;
+}
+
+std::string VerdictNames(const std::array<TCountVerdict, 3>& verdicts) {
+    std::string names;
+    for (const TCountVerdict verdict : verdicts) {
+        names += names.empty() ? "" : " ";
+        switch (verdict) {
+            case TCountVerdict::NotTested:
+                names += "NotTested";
+                break;
+            case TCountVerdict::Holds:
+                names += "Holds";
+                break;
+            case TCountVerdict::DoesNotHold:
+                names += "DoesNotHold";
+                break;
+            case TCountVerdict::NotANumber:
+                names += "NotANumber";
+                break;
+        }
+    }
+    return names;
+}
+
+TEST(PuzzleCases, SolveAndJudgeGiveTheTabledAnswers) {
+    const std::vector<PuzzleCase> cases = ReadPuzzleCases();
+    EXPECT_GT(cases.size(), 20U);
+    for (const PuzzleCase& c : cases) {
         TWordCountRec sentence;
         TWordTable table;
-        EXPECT_EQ(SolvePuzzle(settings, sentence, table), expected)
-            << letter1 << ' ' << letter2 << ' ' << on1 << on2 << onVowels;
+        if (c.command == "solve") {
+            EXPECT_EQ(Joined(SolvePuzzle(c.settings, sentence, table)), c.answer) << "line " << c.line;
+        } else {
+            ASSERT_EQ(c.command, "check") << "line " << c.line;
+            const TGuessJudgement judgement =
+                JudgeGuesses(c.settings, sentence, table, c.guesses[0], c.guesses[1], c.guesses[2]);
+            EXPECT_EQ(judgement.Line, c.answer) << "line " << c.line;
+            EXPECT_EQ(VerdictNames(judgement.Verdicts), c.verdicts) << "line " << c.line;
+        }
     }
 }
 
@@ -137,144 +216,6 @@ TEST(SolvePuzzle, AgreesWithFillingInTheBlanks) {
         }
     }
     EXPECT_GT(fillingsFound, 5U);
-}
-
-struct JudgementCase {
-    TPuzzleSettings settings;
-    std::array<std::string, 3> guesses;
-    std::string line;
-    std::array<TCountVerdict, 3> verdicts;
-};
-
-TEST(JudgeGuesses, JudgesEachCountAndTheThreeTogether) {
-    using enum TCountVerdict;
-    const TPuzzleSettings initial = testing::InitialSettings();
-    TPuzzleSettings firstOff = initial;
-    firstOff.CountLetter1 = false;
-    TPuzzleSettings secondOff = initial;
-    secondOff.CountLetter2 = false;
-    const TPuzzleSettings allOff{testing::InitialStatement, "L", "N", false, false, false};
-    const TPuzzleSettings lowerCase{testing::InitialStatement, "l", "n"};
-    const TPuzzleSettings withE{
-        "This rectangle holds __________ L's, __________ E's, and __________ vowels in all.", "L", "E"};
-    // Only the vowels counted, and only twenty-one of them fits: 2 + 16 + 3.
-    const TPuzzleSettings twentyOne{"__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true};
-
-    // The initial statement holds 6 L's, 4 N's and 10 vowels; each guess's word adds to every total.
-    const JudgementCase cases[] = {
-        {initial,
-         {"six", "5", "Sixteen"},
-         "Six L's, five N's, sixteen vowels is correct!",
-         {Holds, Holds, Holds}},
-        {initial,
-         {" $6 ", "0x7", "seventeen"},
-         "Six L's, seven N's, seventeen vowels is correct!",
-         {Holds, Holds, Holds}},
-        {lowerCase,
-         {"six", "5", "sixteen"},
-         "Six l's, five n's, sixteen vowels is correct!",
-         {Holds, Holds, Holds}},
-        {initial,
-         {"0", "0", "0"},
-         "Sorry, Zero L's, zero N's, zero vowels Is not a solution",
-         {DoesNotHold, DoesNotHold, DoesNotHold}},
-        // One guess off by one: its word changes the other totals too.
-        {initial,
-         {"seven", "5", "sixteen"},
-         "Sorry, Seven L's, five N's, sixteen vowels Is not a solution",
-         {DoesNotHold, DoesNotHold, DoesNotHold}},
-        {initial,
-         {"5", "5", "sixteen"},
-         "Sorry, Five L's, five N's, sixteen vowels Is not a solution",
-         {DoesNotHold, Holds, DoesNotHold}},
-        {initial,
-         {"six", "4", "sixteen"},
-         "Sorry, Six L's, four N's, sixteen vowels Is not a solution",
-         {Holds, DoesNotHold, Holds}},
-        {initial,
-         {"six", "6", "sixteen"},
-         "Sorry, Six L's, six N's, sixteen vowels Is not a solution",
-         {Holds, DoesNotHold, DoesNotHold}},
-        {initial,
-         {"six", "5", "fifteen"},
-         "Sorry, Six L's, five N's, fifteen vowels Is not a solution",
-         {Holds, Holds, DoesNotHold}},
-        {initial,
-         {"six", "5", "seventeen"},
-         "Sorry, Six L's, five N's, seventeen vowels Is not a solution",
-         {Holds, DoesNotHold, Holds}},
-        // A switched-off count is not judged, whatever its box holds.
-        {firstOff,
-         {"banana", "five", "fifteen"},
-         "Five N's, fifteen vowels is correct!",
-         {NotTested, Holds, Holds}},
-        {secondOff,
-         {"six", "banana", "sixteen"},
-         "Sorry, Six L's, sixteen vowels Is not a solution",
-         {Holds, NotTested, DoesNotHold}},
-        {allOff, {"banana", "", "-1"}, " is correct!", {NotTested, NotTested, NotTested}},
-        // A switched-on count is never dropped: the first guess that is no number from 0 to 99 is named,
-        // trimmed, and without every number no total is known.
-        {initial,
-         {"six", "banana", "sixteen"},
-         "Sorry, \"banana\" is not a number from 0 to 99",
-         {NotTested, NotANumber, NotTested}},
-        {withE,
-         {"six", "banana", "fifteen"},
-         "Sorry, \"banana\" is not a number from 0 to 99",
-         {NotTested, NotANumber, NotTested}},
-        {initial,
-         {"  Foo Bar\t", "bar", "0"},
-         "Sorry, \"Foo Bar\" is not a number from 0 to 99",
-         {NotANumber, NotANumber, NotTested}},
-        {initial,
-         {"x", "5", "-1"},
-         "Sorry, \"x\" is not a number from 0 to 99",
-         {NotANumber, NotTested, NotANumber}},
-        {initial,
-         {"six", "5", " -3 "},
-         "Sorry, \"-3\" is not a number from 0 to 99",
-         {NotTested, NotTested, NotANumber}},
-        {initial,
-         {"100", "5", "sixteen"},
-         "Sorry, \"100\" is not a number from 0 to 99",
-         {NotANumber, NotTested, NotTested}},
-        {initial,
-         {"", "5", "sixteen"},
-         "Sorry, \"\" is not a number from 0 to 99",
-         {NotANumber, NotTested, NotTested}},
-        {firstOff,
-         {"six", " ", "sixteen"},
-         "Sorry, \"\" is not a number from 0 to 99",
-         {NotTested, NotANumber, NotTested}},
-        {initial,
-         {"six", "5", "99999999999999999999"},
-         "Sorry, \"99999999999999999999\" is not a number from 0 to 99",
-         {NotTested, NotTested, NotANumber}},
-        // Guesses above twenty are judged with their own words.
-        {initial,
-         {"six", "5", "ninety-nine"},
-         "Sorry, Six L's, five N's, ninety-nine vowels Is not a solution",
-         {Holds, DoesNotHold, DoesNotHold}},
-        {initial,
-         {"21", "25", "$63"},
-         "Sorry, Twenty-one L's, twenty-five N's, ninety-nine vowels Is not a solution",
-         {DoesNotHold, DoesNotHold, DoesNotHold}},
-        {twentyOne, {"", "", "twenty-one"}, "Twenty-one vowels is correct!", {NotTested, NotTested, Holds}},
-        {twentyOne, {"", "", "21"}, "Twenty-one vowels is correct!", {NotTested, NotTested, Holds}},
-        {twentyOne,
-         {"", "", "22"},
-         "Sorry, Twenty-two vowels Is not a solution",
-         {NotTested, NotTested, DoesNotHold}},
-    };
-    for (const auto& [settings, guesses, line, verdicts] : cases) {
-        TWordCountRec sentence;
-        TWordTable table;
-        const TGuessJudgement judgement =
-            JudgeGuesses(settings, sentence, table, guesses[0], guesses[1], guesses[2]);
-        EXPECT_EQ(judgement.Line, line) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
-        EXPECT_EQ(judgement.Verdicts, verdicts) << guesses[0] << " / " << guesses[1] << " / " << guesses[2];
-    }
 }
 
 // Over every filling of the blanks with 0..20: Check calls correct exactly what Solve lists, each verdict
