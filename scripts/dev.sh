@@ -3,16 +3,19 @@
 #   scripts/dev.sh run    opens the program; installs only what building and running need
 #                         (scripts/debian-packages-run.txt) and builds no tests
 #   scripts/dev.sh test   runs the whole test suite; installs scripts/debian-packages-test.txt too
+#   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
+#                         browser; installs scripts/debian-packages-web.txt
 # Missing packages are installed through sudo when not root. With CI set, warnings are errors and the
 # build goes to build-ci/ instead of build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: scripts/dev.sh run|test" >&2; exit 2; }
+usage() { echo "usage: scripts/dev.sh run|test|web" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 case "$1" in
     run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
     test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-test.txt) testing=ON ;;
+    web) lists=(scripts/debian-packages-web.txt) ;;
     *) usage ;;
 esac
 
@@ -20,6 +23,8 @@ install_packages() {
     local wanted missing=()
     wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
     for package in $wanted; do
+        # A Node.js from outside Debian brings its own npm, which Debian's npm package would conflict with.
+        [ "$package" = npm ] && command -v npm >/dev/null && continue
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -31,6 +36,11 @@ install_packages() {
 }
 
 install_packages "${lists[@]}"
+if [ "$1" = web ]; then
+    cmake --preset web
+    cmake --build --preset web
+    exec xdg-open build-web/web/quillory.html
+fi
 preset=default binary_dir=build
 [ -z "${CI:-}" ] || preset=ci binary_dir=build-ci
 cmake --preset "$preset" -DBUILD_TESTING=$testing
