@@ -10,6 +10,7 @@
 
 class QAction;
 class QLineEdit;
+class QScrollArea;
 
 namespace Ui {
 class TForm1;
@@ -23,13 +24,10 @@ public:
     ~TForm1() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // The caption's accessible press action runs StaticText1Click, as a click does.
-    friend class TCaptionAccessible;
-
     void StaticText1Click();
     // Keeps the statement's wrapping in step with its text.
     void Memo1Change();
@@ -41,11 +39,17 @@ private:
     void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);
     // The window takes the palette's button-face colour, and the caption a blue that reads on it.
     void FollowPalette();
+    // Opens wholly on the screen: the design's size where it fits, centred, else the screen's available area,
+    // with scroll bars to reach the rest.
+    void PlaceOnScreen();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
     [[nodiscard]] std::array<QLineEdit*, 3> GuessBoxes() const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    QScrollArea* Scroller;  // holds the designed form, at its designed size, in the middle of the window
+    QWidget* Design;        // the form as designed in form1.ui
+    bool PlacedOnScreen = false;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
     std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5

@@ -1,8 +1,11 @@
 // Time from a click on "Solve it!" to the answers in the answer box, and from a paste of one long line into
 // the statement until the window has drawn it. Run: build/tests/window/window_bench
+#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +89,64 @@ private slots:
             }
         }
         QCOMPARE(statement->document()->characterCount() - 1, line.size() + (typeAfterwards ? 1 : 0));
+    }
+
+    // A paste into a box through the clipboard with Ctrl+V, until the box has drawn it; then one keystroke at
+    // its end; then the processor time that the window takes over three idle seconds with the focus in the
+    // box, its cursor blinking. Each text is cut to what the box holds.
+    void pasteIntoABox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QString>("piece");  // repeated to the length
+        const QString prose = QStringLiteral("the quick brown fox jumps over the lazy dog ");
+        for (const int characters : {32767, 100000}) {
+            QTest::addRow("guess box, %d digits", characters) << "Edit3" << characters << "7";
+            QTest::addRow("guess box, %d spaces around six", characters)
+                << "Edit4" << characters << "  six  ";
+            QTest::addRow("letter box, %d letters", characters) << "Edit1" << characters << "L";
+        }
+        for (const int characters : {262144, 1048576, 4194304}) {
+            QTest::addRow("statement, %d of prose", characters) << "Memo1" << characters << prose;
+            QTest::addRow("statement, %d of lines", characters) << "Memo1" << characters << prose + '\n';
+            QTest::addRow("statement, %d with no space", characters) << "Memo1" << characters << "x";
+        }
+    }
+
+    void pasteIntoABox() {
+        QFETCH(QString, box);
+        QFETCH(int, characters);
+        QFETCH(QString, piece);
+        TForm1 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // On a display with no window manager the window may never be reported active; the paste works alike.
+        (void)QTest::qWaitForWindowActive(&form);
+        QWidget* target = form.findChild<QWidget*>(box);
+        QApplication::clipboard()->setText(piece.repeated(characters / piece.size() + 1).left(characters));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QBENCHMARK_ONCE {
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            target->repaint();
+        }
+        QElapsedTimer keystroke;
+        keystroke.start();
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_X);
+        target->repaint();
+        const qint64 keystrokeMs = keystroke.elapsed();
+
+        const auto processorMs = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+        };
+        const double before = processorMs();
+        QTest::qWait(3000);
+        qInfo("%s: keystroke after the paste %lld ms; processor time over 3 idle s %.0f ms",
+              QTest::currentDataTag(), keystrokeMs, processorMs() - before);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
@@ -16,6 +18,7 @@
 #include "dark_palette.h"
 #include "form1.h"
 #include "puzzle_fixtures.h"
+#include "readable_colour.h"
 
 namespace {
 
@@ -32,20 +35,6 @@ const QString InitialInstructions = QStringLiteral(
     "\n"
     "Currently the tested letter or vowel count \n"
     "cannot exceed 20.");
-
-// WCAG 2's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double contrast(const QColor& one, const QColor& other) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 // Types text key by key; unlike QTest::keyClicks it also takes characters that have no key of their own.
 void typeText(QWidget* widget, const QString& text) {
@@ -97,6 +86,16 @@ private slots:
     void captionClickOpensTheHomepage_data();
     void captionClickOpensTheHomepage();
     void captionIsALinkForAssistiveTechnology();
+    void contrastRatiosAreWcags_data();
+    void contrastRatiosAreWcags();
+    void captionBlueReadsOnAnyBackground_data();
+    void captionBlueReadsOnAnyBackground();
+    void opensWhollyOnTheScreen();
+    void focusBringsEveryControlIntoView();
+    void showsItsIcon();
+    void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
+    void framesAreDrawnWhole();
+    void ctrlQClosesTheWindow();
 
 private:
     // Types the guesses into Edit3, Edit4 and Edit5, each replacing what the box held.
@@ -164,17 +163,14 @@ void TForm1Test::showsTheInitialControls() {
         QVERIFY2(!child<QLineEdit>(name)->isReadOnly(), name);
     }
 
-    // Three controls belong to the window itself and are drawn over the panel.
+    // Three controls belong to the form itself and are drawn over the panel.
+    QWidget* design = child<QWidget>("Panel1")->parentWidget();
     for (const char* name : {"CheckBox2", "Edit2", "CheckBox3"}) {
         QWidget* widget = child<QWidget>(name);
-        QCOMPARE(widget->parentWidget(), form);
-        QCOMPARE(form->childAt(widget->geometry().center()), widget);
+        QCOMPARE(widget->parentWidget(), design);
+        QCOMPARE(design->childAt(widget->geometry().center()), widget);
     }
     QCOMPARE(child<QWidget>("Memo1")->parentWidget(), child<QWidget>("Panel1"));
-
-    const QPoint formCentre = form->geometry().center();
-    const QPoint screenCentre = form->screen()->availableGeometry().center();
-    QVERIFY((formCentre - screenCentre).manhattanLength() <= 2);
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
 }
 
@@ -206,7 +202,8 @@ void TForm1Test::geometryMatchesTheDesignAtOneAndAHalf() {
     QCOMPARE(scale, 1.5);
     const QSize client = form->windowHandle()->size() * scale;
     QVERIFY(qAbs(client.width() - 1262) <= 1 && qAbs(client.height() - 610) <= 1);
-    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const QWidget* form1Design = child<QWidget>("Panel1")->parentWidget();
+    QCOMPARE(form1Design->minimumSize(), form1Design->maximumSize());
 
     const QWidget* widget = child<QWidget>(QTest::currentDataTag());
     const QRect actual = widget->geometry();
@@ -251,8 +248,8 @@ void TForm1Test::textReadsOnItsBackground() {
 
     const auto* instructions = child<QPlainTextEdit>("Memo2");
     QCOMPARE(instructions->palette().color(QPalette::Base), QColor(255, 255, 221));
-    const double instructionContrast = contrast(instructions->palette().color(QPalette::Text),
-                                                instructions->palette().color(QPalette::Base));
+    const double instructionContrast = quillory::ContrastRatio(instructions->palette().color(QPalette::Text),
+                                                               instructions->palette().color(QPalette::Base));
     QVERIFY2(instructionContrast >= 4.5, qPrintable(QString::number(instructionContrast)));
 
     const QColor caption = child<QLabel>("StaticText1")->palette().color(QPalette::WindowText);
@@ -263,7 +260,7 @@ void TForm1Test::textReadsOnItsBackground() {
     // Labels and check boxes draw their text straight onto the window.
     for (const char* name : {"StaticText1", "Label1", "Label2", "CheckBox1", "CheckBox2", "CheckBox3"}) {
         const QColor text = child<QWidget>(name)->palette().color(QPalette::WindowText);
-        const double ratio = contrast(text, window);
+        const double ratio = quillory::ContrastRatio(text, window);
         QVERIFY2(
             ratio >= 4.5,
             qPrintable(
@@ -719,6 +716,169 @@ void TForm1Test::captionIsALinkForAssistiveTechnology() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(homepage.scheme());
     QCOMPARE(openedUrls, QList<QUrl>{homepage});
+}
+
+void TForm1Test::contrastRatiosAreWcags_data() {
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+    // Ratios that WCAG's own examples and checkers give.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(0x777777) << QColor(0x777777) << 1.0;
+    QTest::newRow("#767676 on white") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("blue on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
+    QTest::newRow("red on white") << QColor(0xff0000) << QColor(Qt::white) << 4.0;
+}
+
+void TForm1Test::contrastRatiosAreWcags() {
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    const double computed = quillory::ContrastRatio(one, other);
+    QVERIFY2(qAbs(computed - ratio) < 0.01, qPrintable(QString::number(computed)));
+}
+
+void TForm1Test::captionBlueReadsOnAnyBackground_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("expected");  // invalid: any colour that reads
+    QTest::newRow("light grey keeps the blue")
+        << QColor(0xefefef) << QColor(0x308cc6) << quillory::CaptionBlue;
+    QTest::newRow("dark grey takes a readable link colour")
+        << QColor(0x202124) << QColor(0x8ab4f8) << QColor(0x8ab4f8);
+    QTest::newRow("dark grey with a dark link mixes") << QColor(0x202124) << QColor(0x0000aa) << QColor();
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::blue) << QColor();
+    QTest::newRow("mid blue") << QColor(0x3050c0) << QColor(0x3050c0) << QColor();
+}
+
+void TForm1Test::captionBlueReadsOnAnyBackground() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+    const QColor chosen = quillory::ReadableBlue(background, link);
+    QVERIFY2(quillory::ContrastRatio(chosen, background) >= quillory::ReadableContrast,
+             qPrintable(chosen.name()));
+    if (expected.isValid()) {
+        QCOMPARE(chosen, expected);
+    }
+}
+
+// Run on a large screen with the rest, and on a 1280 x 800 screen at 200 % by CMake.
+void TForm1Test::opensWhollyOnTheScreen() {
+    const QRect available = form->screen()->availableGeometry();
+    const QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    const auto describe = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(available.contains(form->frameGeometry()),
+             qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
+    const auto* scroller = form->findChild<QScrollArea*>();
+    const bool fits = available.width() >= design->width() && available.height() >= design->height();
+    const bool scrolls =
+        scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible();
+    QCOMPARE(scrolls, !fits);
+    if (fits) {
+        QCOMPARE(form->size(), design->size());
+        QVERIFY((form->frameGeometry().center() - available.center()).manhattanLength() <= 2);
+    }
+}
+
+void TForm1Test::focusBringsEveryControlIntoView() {
+    const auto* scroller = form->findChild<QScrollArea*>();
+    for (int presses = 0; presses < 13; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        const QRect shown(focused->mapTo(scroller->viewport(), QPoint(0, 0)), focused->size());
+        const QRect visible = scroller->viewport()->rect();
+        // A control larger than the view shows at least its top left corner.
+        QVERIFY2(visible.contains(shown) || visible.contains(shown.topLeft()),
+                 qPrintable(focused->objectName()));
+    }
+}
+
+void TForm1Test::showsItsIcon() {
+    const QIcon icon = form->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage drawn = icon.pixmap(QSize(64, 64), 1.0).toImage();
+    QCOMPARE(drawn.size(), QSize(64, 64));
+    // Inside the icon's rectangle, its pale yellow.
+    QCOMPARE(drawn.pixelColor(10, 15).rgb(), QColor(0xffffdd).rgb());
+}
+
+void TForm1Test::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
+             QStringLiteral("Quillory"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"))->role(), QAccessible::Pane);
+
+    typeGuesses({"six", "4", "banana"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QStringList marks;
+    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        for (int k = 0; k < box->childCount(); ++k) {
+            QAccessibleInterface* inner = box->child(k);
+            QVERIFY2(inner->role() != QAccessible::PushButton, name);
+            if (inner->role() == QAccessible::Graphic && !inner->state().invisible) {
+                QVERIFY(inner->actionInterface() == nullptr ||
+                        inner->actionInterface()->actionNames().isEmpty());
+                marks.append(inner->text(QAccessible::Name));
+            }
+        }
+    }
+    QCOMPARE(marks, (QStringList{"Not a number from 0 to 99"}));
+}
+
+// Run at several scales by CMake. Each text box's frame shows on all four sides: next to each side's middle
+// and quarters, within a device pixel of the edge, a pixel neither of the box's ground nor the window's.
+void TForm1Test::framesAreDrawnWhole() {
+    QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    const qreal scale = form->devicePixelRatioF();
+    const QImage drawn = design->grab().toImage();
+    const QColor window = form->palette().color(QPalette::Window);
+    for (const char* name : {"Memo1", "Memo2", "Memo3"}) {
+        auto* memo = child<QPlainTextEdit>(name);
+        const QColor ground = memo->palette().color(QPalette::Base);
+        const QRectF edges(QPointF(memo->mapTo(design, QPoint(0, 0))) * scale, QSizeF(memo->size()) * scale);
+        const auto isFrame = [&](int x, int y) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            const auto far = [&pixel](const QColor& from) {
+                return qAbs(pixel.red() - from.red()) + qAbs(pixel.green() - from.green()) +
+                           qAbs(pixel.blue() - from.blue()) >
+                       30;
+            };
+            return far(ground) && far(window);
+        };
+        QStringList missing;
+        for (const qreal along : {0.25, 0.5, 0.75}) {
+            const int x = int(edges.left() + edges.width() * along);
+            const int y = int(edges.top() + edges.height() * along);
+            const int top = int(std::ceil(edges.top()));
+            const int bottom = int(std::floor(edges.bottom())) - 1;
+            const int left = int(std::ceil(edges.left()));
+            const int right = int(std::floor(edges.right())) - 1;
+            if (!isFrame(x, top) && !isFrame(x, top + 1))
+                missing.append(QStringLiteral("top"));
+            if (!isFrame(x, bottom) && !isFrame(x, bottom - 1))
+                missing.append(QStringLiteral("bottom"));
+            if (!isFrame(left, y) && !isFrame(left + 1, y))
+                missing.append(QStringLiteral("left"));
+            if (!isFrame(right, y) && !isFrame(right - 1, y))
+                missing.append(QStringLiteral("right"));
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("%1 at %2 has no %3 edge").arg(name).arg(scale).arg(missing.join(", "))));
+    }
+}
+
+void TForm1Test::ctrlQClosesTheWindow() {
+    QVERIFY(form->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TForm1Test)

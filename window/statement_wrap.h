@@ -1,0 +1,17 @@
+// How the statement wraps. Qt wraps a paragraph by searching ahead of each line for a place to break it,
+// which costs time that grows with the square of a run without a space: a pasted megabyte with no space would
+// freeze the window for minutes. A statement that holds a run longer than LongestRunWrappedBetweenWords
+// wraps anywhere instead, in time that grows with its length; ordinary text keeps wrapping between words.
+#pragma once
+
+#include <QTextOption>
+
+class QTextDocument;
+
+namespace quillory {
+
+inline constexpr int LongestRunWrappedBetweenWords = 10000;
+
+[[nodiscard]] QTextOption::WrapMode StatementWrapMode(const QTextDocument& statement);
+
+}  // namespace quillory

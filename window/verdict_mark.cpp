@@ -1,0 +1,97 @@
+#include "verdict_mark.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+namespace quillory {
+namespace {
+
+class VerdictMarkEngine : public QIconEngine {
+public:
+    VerdictMarkEngine(TCountVerdict verdict, const QWidget* box) : verdict_(verdict), box_(box) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const QRectF area = QRectF(rect).adjusted(rect.width() * 0.15, rect.height() * 0.15,
+                                                  -rect.width() * 0.15, -rect.height() * 0.15);
+        const auto at = [&area](qreal across, qreal down) {
+            return QPointF(area.left() + area.width() * across, area.top() + area.height() * down);
+        };
+        const QColor ink = box_ != nullptr ? box_->palette().color(QPalette::Text) : QColor(Qt::black);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(
+            QPen(ink, std::max(1.5, area.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        switch (verdict_) {
+            case TCountVerdict::Holds: {
+                const QPointF tick[] = {at(0, 0.55), at(0.38, 0.9), at(1, 0.1)};
+                painter->drawPolyline(tick, 3);
+                break;
+            }
+            case TCountVerdict::DoesNotHold:
+                painter->drawLine(at(0.1, 0.1), at(0.9, 0.9));
+                painter->drawLine(at(0.9, 0.1), at(0.1, 0.9));
+                break;
+            case TCountVerdict::NotANumber: {
+                QFont font = painter->font();
+                font.setBold(true);
+                font.setPixelSize(std::max(1, rect.height()));
+                painter->setFont(font);
+                painter->drawText(rect, Qt::AlignCenter, QStringLiteral("?"));
+                break;
+            }
+            case TCountVerdict::NotTested:
+                break;
+        }
+        painter->restore();
+    }
+
+    // Drawn afresh at the size asked for, device pixels included, on a transparent ground.
+    [[nodiscard]] QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                                       qreal scale) override {
+        QPixmap drawn(size * scale);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paint(&painter, drawn.rect(), mode, state);
+        painter.end();
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new VerdictMarkEngine(*this); }
+
+private:
+    TCountVerdict verdict_;
+    QPointer<const QWidget> box_;
+};
+
+}  // namespace
+
+QIcon VerdictMark(TCountVerdict verdict, const QWidget* box) {
+    if (verdict == TCountVerdict::NotTested) {
+        return {};
+    }
+    return QIcon(new VerdictMarkEngine(verdict, box));
+}
+
+QString VerdictText(TCountVerdict verdict) {
+    switch (verdict) {
+        case TCountVerdict::Holds:
+            return QObject::tr("This count holds");
+        case TCountVerdict::DoesNotHold:
+            return QObject::tr("This count does not hold");
+        case TCountVerdict::NotANumber:
+            return QObject::tr("Not a number from 0 to 99");
+        case TCountVerdict::NotTested:
+            break;
+    }
+    return {};
+}
+
+}  // namespace quillory
