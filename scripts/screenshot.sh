@@ -9,6 +9,7 @@ if [ ! -f build/CMakeCache.txt ]; then
     exit 1
 fi
 cmake --build build --target window_screenshot
-export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5
+# A screen large enough for the whole design: offscreen's own is 800 x 600.
+export QT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/window/screen-2560x1600.json QT_SCALE_FACTOR=1.5
 build/tests/window/window_screenshot docs/screenshot.png
 build/tests/window/window_screenshot --dark --check six 4 sixteen docs/screenshot-dark.png

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
 #include <algorithm>
 
 #include "accessible_roles.h"
@@ -33,6 +34,11 @@ TForm1::TForm1(QWidget* parent)
       Design(new QWidget) {
     quillory::InstallAccessibleRoles();
     Design->setObjectName(QStringLiteral("Form1Design"));
+    // Designer stores whole point sizes only; the form's own font is 8.5 pt, which every control without a
+    // font of its own inherits. Set first, so that the controls start with it.
+    QFont defaultFont(QStringLiteral("Arial"));
+    defaultFont.setPointSizeF(8.5);
+    Design->setFont(defaultFont);
     ui->setupUi(Design);
     setWindowTitle(Design->windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
@@ -46,12 +52,6 @@ TForm1::TForm1(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Scroller);
-
-    // Designer stores whole point sizes only; the window's own font is 8.5 pt, which every control without
-    // a font of its own inherits.
-    QFont defaultFont(QStringLiteral("Arial"));
-    defaultFont.setPointSizeF(8.5);
-    setFont(defaultFont);
 
     FollowPalette();
 
@@ -76,13 +76,9 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
-    // Each guess box holds a mark for its count's verdict, hidden until a check; Enter in the box checks the
-    // guesses, as a click on "Check my guesses" does.
-    const auto guessBoxes = GuessBoxes();
-    for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
-        VerdictMarks[k]->setVisible(false);
-        connect(guessBoxes[k], &QLineEdit::returnPressed, ui->CheckitBtn, &QPushButton::click);
+    // Enter in a guess box checks the guesses, as a click on "Check my guesses" does.
+    for (QLineEdit* box : GuessBoxes()) {
+        connect(box, &QLineEdit::returnPressed, ui->CheckitBtn, &QPushButton::click);
     }
     // The marks stand for the last check only while nothing it read has changed.
     const auto clearVerdicts = [this] { ShowVerdicts({}); };
@@ -200,10 +196,14 @@ void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
         const bool tested = verdicts[k] != quillory::TCountVerdict::NotTested;
-        if (tested) {
-            VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
+        if (tested && VerdictMarks[k] == nullptr) {
+            // Made at the first check that marks the box, and kept, hidden while the box shows no verdict.
+            VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
         }
-        VerdictMarks[k]->setVisible(tested);
+        if (VerdictMarks[k] != nullptr) {
+            VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
+            VerdictMarks[k]->setVisible(tested);
+        }
         guessBoxes[k]->setToolTip(quillory::VerdictText(verdicts[k]));
         guessBoxes[k]->setAccessibleDescription(quillory::VerdictText(verdicts[k]));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+
 #include <array>
 #include <memory>
 
@@ -52,5 +53,5 @@ private:
     bool PlacedOnScreen = false;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
-    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5
+    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5, once a check has marked them
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace quillory {

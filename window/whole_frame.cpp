@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
+
 #include <cmath>
 
 TWholeFrame::TWholeFrame(QWidget* framed) : QWidget(framed) {

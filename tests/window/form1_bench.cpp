@@ -1,6 +1,5 @@
 // Time from a click on "Solve it!" to the answers in the answer box, and from a paste of one long line into
 // the statement until the window has drawn it. Run: build/tests/window/window_bench
-#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,6 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <memory>
 
 #include "form1.h"
 
@@ -41,6 +44,30 @@ private slots:
             QTest::mouseClick(solve, Qt::LeftButton);
         }
         QVERIFY(!answers->toPlainText().isEmpty());
+    }
+
+    // From constructing the window to its first paint, against a plain window of the same size: what the
+    // form's own start-up costs.
+    void startUpToFirstPaint_data() {
+        QTest::addColumn<bool>("form");
+        QTest::newRow("empty window") << false;
+        QTest::newRow("the form") << true;
+    }
+
+    void startUpToFirstPaint() {
+        QFETCH(bool, form);
+        QBENCHMARK {
+            std::unique_ptr<QWidget> window;
+            if (form) {
+                window = std::make_unique<TForm1>();
+            } else {
+                window = std::make_unique<QWidget>();
+                window->resize(841, 407);
+            }
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->repaint();
+        }
     }
 
     // A statement with no line break at all, pasted over the whole statement with Ctrl+V; then one more

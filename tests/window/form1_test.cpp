@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
+
 #include <cmath>
 
 #include "dark_palette.h"
