@@ -13,8 +13,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "accessible_roles.h"
+#include "input_limits.h"
 #include "readable_colour.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
@@ -56,7 +58,7 @@ TForm1::TForm1(QWidget* parent)
     FollowPalette();
 
     // The text boxes' frames, whole at every scale.
-    for (QWidget* box : {ui->Memo1, ui->Memo2, ui->Memo3}) {
+    for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->Memo1, ui->Memo2, ui->Memo3}) {
         new TWholeFrame(box);
     }
 
@@ -73,6 +75,24 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->StaticText1, &TCaptionLink::activated, this, &TForm1::StaticText1Click);
 
     connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm1::Memo1Change);
+
+    // Each box holds only as much as the window can lay out at once; a paste or typing cut to fit is said
+    // in the answer box, as every outcome is.
+    ui->Memo1->setMaxLength(quillory::LongestStatement);
+    connect(ui->Memo1, &TStatementEdit::textCut, this,
+            [this] { ShowTextCut(tr("The statement"), quillory::LongestStatement); });
+    const std::pair<QLineEdit*, QString> lineBoxes[] = {
+        {ui->Edit1, tr("The first tested letter's box")},
+        {ui->Edit2, tr("The second tested letter's box")},
+        {ui->Edit3, tr("The guess box for the first letter")},
+        {ui->Edit4, tr("The guess box for the second letter")},
+        {ui->Edit5, tr("The guess box for the vowels")},
+    };
+    for (const auto& [box, name] : lineBoxes) {
+        box->setMaxLength(quillory::LongestLineText);
+        connect(box, &QLineEdit::inputRejected, this,
+                [this, name = name] { ShowTextCut(name, quillory::LongestLineText); });
+    }
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
@@ -156,6 +176,10 @@ void TForm1::Memo1Change() {
     if (ui->Memo1->wordWrapMode() != wrap) {
         ui->Memo1->setWordWrapMode(wrap);
     }
+}
+
+void TForm1::ShowTextCut(const QString& box, int limit) {
+    ui->Memo3->setPlainText(tr("%1 holds at most %2 characters; the rest was left out.").arg(box).arg(limit));
 }
 
 void TForm1::StaticText1Click() {

@@ -35,6 +35,8 @@ private:
     void SolveitBtnClick();
     void CheckitBtnClick();
 
+    // Says in the answer box that the named box took only its first `limit` characters of a paste or typing.
+    void ShowTextCut(const QString& box, int limit);
     // Marks each guess box with its count's verdict, in the box, its tooltip and its accessible description;
     // a count not tested shows no mark.
     void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);

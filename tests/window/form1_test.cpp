@@ -64,7 +64,8 @@ private slots:
     void textReadsOnItsBackground();
     void checkBoxesAreDrawnWhole();
     void focusStartsOnSolveAndFollowsTheTabOrder();
-    void editBoxesTakeLongText();
+    void aPasteLongerThanABoxHoldsIsCut_data();
+    void aPasteLongerThanABoxHoldsIsCut();
     void solveFillsTheAnswers_data();
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
@@ -77,7 +78,7 @@ private slots:
     void enterInAGuessBoxChecks();
     void solveReadsTheStatementAsTyped_data();
     void solveReadsTheStatementAsTyped();
-    void solveWithATenMegabytePaste();
+    void solveAfterATenMegabytePaste();
     void statementWrapsAnywhereOnlyAroundLongRuns_data();
     void statementWrapsAnywhereOnlyAroundLongRuns();
     void accessibleNamesSayWhatControlsAreFor_data();
@@ -303,13 +304,66 @@ void TForm1Test::focusStartsOnSolveAndFollowsTheTabOrder() {
     QCOMPARE(visited, expected);
 }
 
-void TForm1Test::editBoxesTakeLongText() {
-    const QString longText(100000, QLatin1Char('7'));
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
-        auto* edit = child<QLineEdit>(name);
-        edit->setText(longText);
-        QCOMPARE(edit->text().size(), longText.size());
+void TForm1Test::aPasteLongerThanABoxHoldsIsCut_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("pasted");    // characters
+    QTest::addColumn<QString>("said");  // in the answer box; empty where it keeps its text
+    const QString cut = QStringLiteral("%1 holds at most %2 characters; the rest was left out.");
+    QTest::newRow("statement") << "Memo1" << 262144 << 300000 << cut.arg("The statement").arg(262144);
+    QTest::newRow("statement, a paste that fits") << "Memo1" << 262144 << 1000 << "";
+    QTest::newRow("letter box") << "Edit1" << 32767 << 100000
+                                << cut.arg("The first tested letter's box").arg(32767);
+    QTest::newRow("second letter box")
+        << "Edit2" << 32767 << 40000 << cut.arg("The second tested letter's box").arg(32767);
+    QTest::newRow("guess box") << "Edit4" << 32767 << 100000
+                               << cut.arg("The guess box for the second letter").arg(32767);
+    QTest::newRow("guess box, a paste that fits") << "Edit5" << 32767 << 30000 << "";
+}
+
+// The box keeps what it held and takes as much of the paste as fits; undo takes the whole paste back; a key
+// typed into the full box is refused and said too.
+void TForm1Test::aPasteLongerThanABoxHoldsIsCut() {
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    QFETCH(int, pasted);
+    QFETCH(QString, said);
+    QWidget* target = child<QWidget>(qPrintable(box));
+    auto* statement = qobject_cast<QPlainTextEdit*>(target);
+    const auto text = [&] {
+        return statement != nullptr ? statement->toPlainText() : static_cast<QLineEdit*>(target)->text();
+    };
+    const QString before = text();
+    // Digits with an emoji every so often, so that a cut may fall inside a surrogate pair.
+    const QString piece = QStringLiteral("123456\U0001F600");
+    const QString paste = piece.repeated(pasted / piece.size() + 1).left(pasted);
+    QApplication::clipboard()->setText(paste);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+    const auto* answers = child<QPlainTextEdit>("Memo3");
+    const int room = limit - int(before.size());
+    if (said.isEmpty()) {
+        QCOMPARE(text(), before + paste);
+        QCOMPARE(answers->toPlainText(), QStringLiteral("Answer displays here."));
+    } else {
+        const QString shown = text();
+        QVERIFY(shown.startsWith(before));
+        QVERIFY(paste.startsWith(shown.mid(before.size())));
+        QVERIFY2(shown.size() == limit || (statement != nullptr && shown.size() == limit - 1 &&
+                                           paste.at(room - 1).isHighSurrogate()),
+                 qPrintable(QString::number(shown.size())));
+        QCOMPARE(answers->toPlainText(), said);
+
+        child<QPlainTextEdit>("Memo3")->clear();
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_X);
+        QCOMPARE(text(), shown);
+        QCOMPARE(answers->toPlainText(), said);
     }
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), before);
 }
 
 // Each row clicks the named check boxes off and types into the named boxes before "Solve it!".
@@ -557,7 +611,7 @@ void TForm1Test::enterInAGuessBoxChecks() {
     QCOMPARE(QApplication::focusWidget(), guessBox);
 }
 
-void TForm1Test::solveWithATenMegabytePaste() {
+void TForm1Test::solveAfterATenMegabytePaste() {
     QString huge;
     while (huge.size() < 10 * 1024 * 1024) {
         huge += InitialStatement;
@@ -567,7 +621,8 @@ void TForm1Test::solveWithATenMegabytePaste() {
     statement->setFocus();
     QTest::keyClick(statement, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(statement, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(statement->document()->characterCount() - 1, huge.size());
+    QCOMPARE(statement->document()->characterCount() - 1, 262144);
+    QVERIFY(child<QPlainTextEdit>("Memo3")->toPlainText().startsWith("The statement holds at most 262144"));
 
     QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("No solution"));
