@@ -119,20 +119,20 @@ private slots:
     }
 
     // A paste into a box through the clipboard with Ctrl+V, until the box has drawn it; then one keystroke at
-    // its end (Backspace); then the processor time that the window takes over three idle seconds with the focus in the
-    // box, its cursor blinking. Each text is cut to what the box holds.
+    // its end (Backspace); then the processor time that the window takes over three idle seconds with the
+    // focus in the box, its cursor blinking. Each text is cut to what the box holds.
     void pasteIntoABox_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("characters");
         QTest::addColumn<QString>("piece");  // repeated to the length
         const QString prose = QStringLiteral("the quick brown fox jumps over the lazy dog ");
-        for (const int characters : {1000, 32767, 100000}) {
+        for (const int characters : {1000, 4096, 32767, 100000}) {
             QTest::addRow("guess box, %d digits", characters) << "Edit3" << characters << "7";
             QTest::addRow("guess box, %d spaces around six", characters)
                 << "Edit4" << characters << "  six  ";
             QTest::addRow("letter box, %d letters", characters) << "Edit1" << characters << "L";
         }
-        for (const int characters : {10000, 262144, 1048576, 4194304}) {
+        for (const int characters : {10000, 65536, 262144, 1048576}) {
             QTest::addRow("statement, %d of prose", characters) << "Memo1" << characters << prose;
             QTest::addRow("statement, %d of lines", characters) << "Memo1" << characters << prose + '\n';
             QTest::addRow("statement, %d with no space", characters) << "Memo1" << characters << "x";

@@ -310,15 +310,15 @@ void TForm1Test::aPasteLongerThanABoxHoldsIsCut_data() {
     QTest::addColumn<int>("pasted");    // characters
     QTest::addColumn<QString>("said");  // in the answer box; empty where it keeps its text
     const QString cut = QStringLiteral("%1 holds at most %2 characters; the rest was left out.");
-    QTest::newRow("statement") << "Memo1" << 262144 << 300000 << cut.arg("The statement").arg(262144);
-    QTest::newRow("statement, a paste that fits") << "Memo1" << 262144 << 1000 << "";
-    QTest::newRow("letter box") << "Edit1" << 32767 << 100000
-                                << cut.arg("The first tested letter's box").arg(32767);
+    QTest::newRow("statement") << "Memo1" << 65536 << 300000 << cut.arg("The statement").arg(65536);
+    QTest::newRow("statement, a paste that fits") << "Memo1" << 65536 << 1000 << "";
+    QTest::newRow("letter box") << "Edit1" << 4096 << 100000
+                                << cut.arg("The first tested letter's box").arg(4096);
     QTest::newRow("second letter box")
-        << "Edit2" << 32767 << 40000 << cut.arg("The second tested letter's box").arg(32767);
-    QTest::newRow("guess box") << "Edit4" << 32767 << 100000
-                               << cut.arg("The guess box for the second letter").arg(32767);
-    QTest::newRow("guess box, a paste that fits") << "Edit5" << 32767 << 30000 << "";
+        << "Edit2" << 4096 << 5000 << cut.arg("The second tested letter's box").arg(4096);
+    QTest::newRow("guess box") << "Edit4" << 4096 << 100000
+                               << cut.arg("The guess box for the second letter").arg(4096);
+    QTest::newRow("guess box, a paste that fits") << "Edit5" << 4096 << 4000 << "";
 }
 
 // The box keeps what it held and takes as much of the paste as fits; undo takes the whole paste back; a key
@@ -621,8 +621,8 @@ void TForm1Test::solveAfterATenMegabytePaste() {
     statement->setFocus();
     QTest::keyClick(statement, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(statement, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(statement->document()->characterCount() - 1, 262144);
-    QVERIFY(child<QPlainTextEdit>("Memo3")->toPlainText().startsWith("The statement holds at most 262144"));
+    QCOMPARE(statement->document()->characterCount() - 1, 65536);
+    QVERIFY(child<QPlainTextEdit>("Memo3")->toPlainText().startsWith("The statement holds at most 65536"));
 
     QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("No solution"));
