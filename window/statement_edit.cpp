@@ -17,7 +17,7 @@ int TStatementEdit::Room() const {
 }
 
 QString TStatementEdit::Fitting(const QString& text) const {
-    int length = std::min<qsizetype>(text.size(), Room());
+    qsizetype length = std::min<qsizetype>(text.size(), Room());
     if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate()) {
         --length;
     }
