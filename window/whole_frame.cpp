@@ -6,16 +6,13 @@
 
 #include <cmath>
 
-TWholeFrame::TWholeFrame(QWidget* framed) : QWidget(framed) {
+TWholeFrame::TWholeFrame(QAbstractScrollArea* framed) : QWidget(framed) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Its own frame goes, and a one-pixel margin keeps the contents where the frame left them.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(framed)) {
-        const int width = area->frameWidth();
-        area->setFrameShape(QFrame::NoFrame);
-        // setViewportMargins is protected; the frame's width is given back as the contents' margins.
-        area->setContentsMargins(width, width, width, width);
-    }
+    // Its own frame goes, and margins of the frame's width keep the contents where the frame left them.
+    const int width = framed->frameWidth();
+    framed->setFrameShape(QFrame::NoFrame);
+    framed->setContentsMargins(width, width, width, width);
     setGeometry(framed->rect());
     framed->installEventFilter(this);
     raise();

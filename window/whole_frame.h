@@ -5,12 +5,14 @@
 
 #include <QWidget>
 
+class QAbstractScrollArea;
+
 class TWholeFrame : public QWidget {
     Q_OBJECT
 
 public:
-    // Replaces the frame of `framed`, which must be a QFrame (a text box, say), with this one.
-    explicit TWholeFrame(QWidget* framed);
+    // Replaces the frame of `framed`, a text box say, with this one.
+    explicit TWholeFrame(QAbstractScrollArea* framed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
