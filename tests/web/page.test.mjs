@@ -281,8 +281,12 @@ describe("the page", () => {
     await p.context().close();
   });
 
-  test("makes no request but its own and logs no error", () => {
+  test("makes no request but its own, keeps nothing between visits and logs no error", async () => {
     assert.deepEqual([...new Set(requests)], [pageUrl]);
+    const kept = await page.evaluate(() => ({
+      local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
+    }));
+    assert.deepEqual(kept, { local: 0, session: 0, cookies: "" });
     assert.deepEqual(problems, []);
   });
 });
