@@ -42,7 +42,9 @@ echo "modes: directories 0755, files 0644, the program 0755, though built under 
 
 copy="$scratch/elsewhere/quillory"
 mkdir -p "$copy"
-git ls-files -z --cached --others --exclude-standard | tar --null --files-from=- -cf - | tar -C "$copy" -xf -
+# The sources without their build folders, and without git, which a new machine may not have.
+tar --exclude='./build' --exclude='./build-*' --exclude='./node_modules' --exclude='./.git' -cf - . |
+    tar -C "$copy" -xf -
 sleep 1
 rebuilt=$(umask 022 && build_package "$copy")
 cmp "$deb" "$rebuilt" || { echo "a second build from $copy differs"; exit 1; }
