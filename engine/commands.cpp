@@ -7,8 +7,6 @@
 namespace quillory {
 namespace {
 
-constexpr std::int32_t LargestGuess = 99;
-
 void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest) {
     for (auto n = static_cast<std::int32_t>(WordTable.size()); n <= largest; ++n) {
         TWordCountRec& entry = WordTable.emplace_back();
@@ -30,7 +28,9 @@ SearchRange RangeOf(bool switchedOn, std::int32_t sentenceCount) {
 
 std::string NotANumberLine(std::string_view guess) {
     std::string line = "Sorry, \"";
-    line.append(TrimControlAndSpace(guess)).append("\" is not a number from 0 to 99");
+    line.append(TrimControlAndSpace(guess))
+        .append("\" is not a number from 0 to ")
+        .append(std::to_string(LargestGuess));
     return line;
 }
 
@@ -92,11 +92,10 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
     }
     TallyWordsUpTo(settings, WordTable, std::max({values[0], values[1], values[2]}));
 
-    const auto totals = CandidateTotals(SentenceTally, WordTable, values[0], values[1], values[2]);
+    const auto holds = CountsHold(SentenceTally, WordTable, values[0], values[1], values[2]);
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k] >= 0) {
-            judgement.Verdicts[k] =
-                totals[k] == values[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
+            judgement.Verdicts[k] = holds[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
         }
     }
     const auto [fits, phrase] =

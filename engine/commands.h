@@ -10,7 +10,8 @@
 // JudgeGuesses reads the guess of each switched-on count with WordsToInt and judges each count on its own
 // as well as the three together:
 // - a switched-off count is NotTested;
-// - a switched-on guess that is not a whole number from 0 to 99 is NotANumber, and while any guess is, the
+// - a switched-on guess that is not a whole number from 0 to LargestGuess is NotANumber, and while any guess
+// is, the
 //   other counts are NotTested (their totals need every number) and the line is
 //   Sorry, "GUESS" is not a number from 0 to 99, naming the first such guess, trimmed;
 // - otherwise the table is widened to the largest guess, each switched-on count Holds when its total (the
@@ -29,6 +30,9 @@
 #include "tally.h"
 
 namespace quillory {
+
+// The largest guess that Check reads as a number: the largest that IntToWords spells.
+inline constexpr std::int32_t LargestGuess = 99;
 
 // Tallies the statement and the words for 0..MaxCount; the table ends up with exactly MaxCount + 1 entries.
 void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable);

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "number_words.h"
-
 namespace quillory {
 namespace {
 
@@ -81,12 +79,12 @@ char32_t TestedLetter(std::string_view box) {
     return box.empty() ? U' ' : FoldAscii(DecodeAt(box, 0).value);
 }
 
-const std::string& WordOf(const TWordTable& WordTable, std::int32_t value, std::string& scratch) {
-    if (static_cast<std::size_t>(value) < WordTable.size()) {
-        return WordTable[static_cast<std::size_t>(value)].Text;
-    }
-    scratch = IntToWords(value);
-    return scratch;
+bool InTable(const TWordTable& WordTable, std::int32_t value) {
+    return value < 0 || static_cast<std::size_t>(value) < WordTable.size();
+}
+
+bool AllInTable(const TWordTable& WordTable, std::int32_t a, std::int32_t b, std::int32_t c) {
+    return InTable(WordTable, a) && InTable(WordTable, b) && InTable(WordTable, c);
 }
 
 }  // namespace
@@ -116,49 +114,47 @@ void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec) {
     }
 }
 
-std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
-                                            std::int32_t a, std::int32_t b, std::int32_t c) {
-    // Summed wide: a statement's count may be as large as a 32-bit count gets.
+std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                               std::int32_t a, std::int32_t b, std::int32_t c) {
     const std::array<std::int32_t, 3> values{a, b, c};
-    std::array<std::int64_t, 3> totals{};
-    for (std::size_t k = 0; k < totals.size(); ++k) {
+    std::array<bool, 3> holds{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        // Summed wide: a statement's count may be as large as a 32-bit count gets.
         std::int64_t total = SentenceTally.Counts[k];
         for (const std::int32_t value : values) {
             if (value >= 0) {
                 total += WordTable[static_cast<std::size_t>(value)].Counts[k];
             }
         }
-        totals[k] = total;
+        holds[k] = values[k] < 0 || total == values[k];
     }
-    return totals;
+    return holds;
 }
 
 bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable, std::int32_t a,
                    std::int32_t b, std::int32_t c) {
-    const auto inTable = [&WordTable](std::int32_t value) {
-        return value < 0 || static_cast<std::size_t>(value) < WordTable.size();
-    };
-    if (!inTable(a) || !inTable(b) || !inTable(c)) {
+    if (!AllInTable(WordTable, a, b, c)) {
         return false;
     }
-    const auto totals = CandidateTotals(SentenceTally, WordTable, a, b, c);
-    return (a < 0 || totals[FirstLetter] == a) && (b < 0 || totals[SecondLetter] == b) &&
-           (c < 0 || totals[Vowels] == c);
+    const auto holds = CountsHold(SentenceTally, WordTable, a, b, c);
+    return holds[FirstLetter] && holds[SecondLetter] && holds[Vowels];
 }
 
 std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& WordTable, std::int32_t a,
                             std::int32_t b, std::int32_t c) {
+    const auto wordOf = [&WordTable](std::int32_t value) -> const std::string& {
+        return WordTable[static_cast<std::size_t>(value)].Text;
+    };
     std::string phrase;
-    std::string scratch;
     const auto appendLetterCount = [&](std::int32_t value, const std::string& letterText) {
         if (value >= 0) {
-            phrase.append(WordOf(WordTable, value, scratch)).append(" ").append(letterText).append("'s, ");
+            phrase.append(wordOf(value)).append(" ").append(letterText).append("'s, ");
         }
     };
     appendLetterCount(a, settings.Letter1Text);
     appendLetterCount(b, settings.Letter2Text);
     if (c >= 0) {
-        phrase.append(WordOf(WordTable, c, scratch)).append(" vowels");
+        phrase.append(wordOf(c)).append(" vowels");
     }
     if (!phrase.empty() && phrase.front() >= 'a' && phrase.front() <= 'z') {
         phrase.front() = static_cast<char>(phrase.front() - 'a' + 'A');
@@ -168,6 +164,9 @@ std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& W
 
 TCandidate TestCandidate(const TPuzzleSettings& settings, const TWordCountRec& SentenceTally,
                          const TWordTable& WordTable, std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (!AllInTable(WordTable, a, b, c)) {
+        return {};
+    }
     return {CandidateFits(SentenceTally, WordTable, a, b, c), CandidatePhrase(settings, WordTable, a, b, c)};
 }
 

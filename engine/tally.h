@@ -7,10 +7,10 @@
 // A character counted as the first letter is not tested against the second. A count stops at the largest
 // 32-bit value, which no candidate reaches.
 //
-// A candidate holds one value per count; a negative value leaves that count untested. A candidate fits when
-// every tested value equals the statement's count plus that count in the table entry of every tested value.
-// A value that has no entry in the table cannot be tallied, so such a candidate never fits; the functions
-// never read outside the table.
+// A candidate holds one value per count; a negative value leaves that count untested. A tested count holds
+// when its value equals its total: the statement's count plus that count in the table entry of every tested
+// value. A candidate fits when every tested count holds. A value that has no entry in the table cannot be
+// tallied, so such a candidate never fits and has no phrase; the functions never read outside the table.
 #pragma once
 
 #include <array>
@@ -49,18 +49,18 @@ struct TCandidate {
 // Recomputes rec.Counts from rec.Text; nothing else changes.
 void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec);
 
-// The totals of the candidate (a, b, c): the statement's counts plus, for each tested value, the counts of
-// its word. Every tested value must have an entry in the table.
-[[nodiscard]] std::array<std::int64_t, 3> CandidateTotals(const TWordCountRec& SentenceTally,
-                                                          const TWordTable& WordTable, std::int32_t a,
-                                                          std::int32_t b, std::int32_t c);
+// Whether each count of the candidate (a, b, c) holds, in the order of TWordCountRec::Counts; an untested
+// count holds. Every tested value must have an entry in the table.
+[[nodiscard]] std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                                             std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Whether the candidate (a, b, c) makes the statement true, with no phrase built.
 [[nodiscard]] bool CandidateFits(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
                                  std::int32_t a, std::int32_t b, std::int32_t c);
 
 // The answer phrase for (a, b, c), such as "Six L's, five N's, sixteen vowels": the word of each tested
-// value with its box's text as typed, the first letter in upper case.
+// value with its box's text as typed, the first letter in upper case. Every tested value must have an entry
+// in the table.
 [[nodiscard]] std::string CandidatePhrase(const TPuzzleSettings& settings, const TWordTable& WordTable,
                                           std::int32_t a, std::int32_t b, std::int32_t c);
 

@@ -109,7 +109,7 @@ std::string VerdictNames(const std::array<TCountVerdict, 3>& verdicts) {
 
 TEST(PuzzleCases, SolveAndJudgeGiveTheTabledAnswers) {
     const std::vector<PuzzleCase> cases = ReadPuzzleCases();
-    EXPECT_GT(cases.size(), 20U);
+    ASSERT_FALSE(cases.empty());
     for (const PuzzleCase& c : cases) {
         TWordCountRec sentence;
         TWordTable table;

@@ -76,8 +76,10 @@ TEST(CountLetters, AppliesTheCountingRule) {
         // An empty box tests the space; only a box's first character is tested.
         {"a b c", "", "N", true, true, true, {2, 0, 1}},
         {"Hello", "LL", "N", true, true, true, {2, 0, 2}},
-        // A lower-case box counts what the upper-case letter counts.
+        // A lower-case box counts what the upper-case letter counts, from a to z.
         {"Hello, Nan", "l", "n", true, true, true, {2, 2, 3}},
+        {"Zig zag, Zoe", "z", "A", true, true, true, {3, 1, 4}},
+        {"Jazz, ZZ Top", "Z", "a", true, true, true, {4, 1, 2}},
         // Blank marks count like any other character.
         {"__________ L's", "_", "L", true, true, true, {10, 1, 0}},
         {"a\0b\0"s, "\0"s, "B", true, true, true, {2, 1, 1}},
@@ -130,9 +132,9 @@ TEST(TestCandidate, JudgesAndPhrasesCandidates) {
         {-1, -1, 16, false, "Sixteen vowels"},
         {-1, 5, 15, true, "Five N's, fifteen vowels"},
         {-7, 5, std::numeric_limits<std::int32_t>::min(), false, "Five N's, "},
-        // Values past the table are never looked up there, and never fit.
-        {21, 5, 16, false, "Twenty-one L's, five N's, sixteen vowels"},
-        {6, 5, Int32Max, false, "Six L's, five N's,  vowels"},
+        // Values past the table are never looked up there: they never fit and have no phrase.
+        {21, 5, 16, false, ""},
+        {6, 5, Int32Max, false, ""},
     };
     for (const auto& [a, b, c, fits, phrase] : cases) {
         const TCandidate candidate = TestCandidate(settings, sentence, table, a, b, c);
@@ -147,7 +149,7 @@ TEST(TestCandidate, JudgesAndPhrasesCandidates) {
 
     const TCandidate fromEmptyTable = TestCandidate(settings, sentence, {}, 0, 0, 0);
     EXPECT_FALSE(fromEmptyTable.Fits);
-    EXPECT_EQ(fromEmptyTable.Phrase, "Zero LL's, zero N's, zero vowels");
+    EXPECT_EQ(fromEmptyTable.Phrase, "");
 }
 
 }  // namespace
