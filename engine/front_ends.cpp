@@ -1,0 +1,108 @@
+#include "front_ends.h"
+
+#include <string_view>
+
+namespace quillory {
+namespace {
+
+constexpr bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+// Code points, as UTF-8 counts them: every byte but a continuation byte starts one.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += IsContinuationByte(byte) ? 0 : 1;
+    }
+    return count;
+}
+
+// The first `characters` code points of text.
+std::string_view FirstCharacters(std::string_view text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if (!IsContinuationByte(text[at]) && seen++ == characters) {
+            break;
+        }
+    }
+    return text.substr(0, at);
+}
+
+}  // namespace
+
+std::int32_t LongestText(TInputBox box) {
+    return box == TInputBox::Statement ? LongestStatement : LongestLineText;
+}
+
+std::string TextCutLine(TInputBox box) {
+    std::string name;
+    switch (box) {
+        case TInputBox::Statement:
+            name = "The statement";
+            break;
+        case TInputBox::Letter1:
+            name = "The first tested letter's box";
+            break;
+        case TInputBox::Letter2:
+            name = "The second tested letter's box";
+            break;
+        case TInputBox::Guess1:
+            name = "The guess box for the first letter";
+            break;
+        case TInputBox::Guess2:
+            name = "The guess box for the second letter";
+            break;
+        case TInputBox::Guess3:
+            name = "The guess box for the vowels";
+            break;
+    }
+    return name + " holds at most " + std::to_string(LongestText(box)) +
+           " characters; the rest was left out.";
+}
+
+std::string VerdictText(TCountVerdict verdict) {
+    switch (verdict) {
+        case TCountVerdict::Holds:
+            return "This count holds";
+        case TCountVerdict::DoesNotHold:
+            return "This count does not hold";
+        case TCountVerdict::NotANumber:
+            return "Not a number from 0 to " + std::to_string(LargestGuess);
+        case TCountVerdict::NotTested:
+            break;
+    }
+    return {};
+}
+
+std::string BriefAnnouncement(const std::vector<std::string>& lines) {
+    constexpr std::string_view Ellipsis = "\u2026";
+    std::string announcement;
+    std::size_t characters = 0;
+    bool leftOut = false;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            continue;
+        }
+        std::string sentence = line;
+        if (!sentence.ends_with('.') && !sentence.ends_with('!') && !sentence.ends_with('?')) {
+            sentence += '.';
+        }
+        const std::size_t length = CharacterCount(sentence) + (announcement.empty() ? 0 : 1);
+        if (characters + length > LongestAnnouncement) {
+            if (announcement.empty()) {
+                announcement.append(FirstCharacters(sentence, LongestAnnouncement - 1)).append(Ellipsis);
+            }
+            leftOut = true;
+            break;
+        }
+        announcement.append(announcement.empty() ? "" : " ").append(sentence);
+        characters += length;
+    }
+    if (leftOut) {
+        announcement += " The rest is in the answer box.";
+    }
+    return announcement;
+}
+
+}  // namespace quillory

@@ -1,0 +1,52 @@
+// What both front ends, the window and the page, show besides the commands' answer lines, so that each says
+// it alike:
+// - the longest text each box takes, and the line that says a paste or typing was cut to it;
+// - the words of each count's verdict;
+// - the brief form of an answer that assistive technology announces.
+//
+// The limits count UTF-16 code units, as Qt's lengths and the browser's do. A box lays out its whole text
+// again at every repaint, the cursor's blink included, so a long text keeps the window busy: a 1 MB
+// statement made each keystroke take a quarter of a second and kept a tenth of a processor busy while idle,
+// and a 32767-character line tripled the idle window's processor time. At these limits a paste is shown
+// within a tenth of a second, a keystroke after it within 25 ms, and the idle window with the focus in the
+// full box uses no more than with a short text (tests/window/form1_bench.cpp, pasteIntoABox). The commands
+// themselves take any length.
+//
+// BriefAnnouncement makes each non-empty line a sentence of its own, ending in a full stop unless it ends in
+// ".", "!" or "?", and joins them with spaces. It keeps whole sentences while the announcement stays within
+// LongestAnnouncement characters (code points); a first sentence longer than that is cut to it and ends in
+// an ellipsis. When anything is left out it adds "The rest is in the answer box."
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace quillory {
+
+// The boxes that take text: the statement, the two tested letters and the three guesses.
+enum class TInputBox { Statement, Letter1, Letter2, Guess1, Guess2, Guess3 };
+
+// The statement: 64 Ki characters, some ten thousand words, far more than any statement a person types or
+// means to paste.
+inline constexpr std::int32_t LongestStatement = 65536;
+// Each one-line box: the letters and the guesses, which need a few dozen characters at most.
+inline constexpr std::int32_t LongestLineText = 4096;
+
+[[nodiscard]] std::int32_t LongestText(TInputBox box);
+
+// Such as "The statement holds at most 65536 characters; the rest was left out."
+[[nodiscard]] std::string TextCutLine(TInputBox box);
+
+// "This count holds", "This count does not hold", "Not a number from 0 to 99", or empty for NotTested.
+[[nodiscard]] std::string VerdictText(TCountVerdict verdict);
+
+// Some fifteen seconds of speech.
+inline constexpr std::size_t LongestAnnouncement = 250;
+
+[[nodiscard]] std::string BriefAnnouncement(const std::vector<std::string>& lines);
+
+}  // namespace quillory
