@@ -16,11 +16,12 @@
 #include <utility>
 
 #include "accessible_roles.h"
-#include "input_limits.h"
+#include "front_ends.h"
 #include "readable_colour.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
 #include "verdict_mark.h"
+#include "well_formed_utf8.h"
 #include "whole_frame.h"
 
 namespace {
@@ -70,28 +71,23 @@ TForm1::TForm1(QWidget* parent)
         box->setGeometry(row.adjusted(0, -grown / 2, 0, grown - grown / 2));
     }
 
-    ui->StaticText1->setText(
-        tr("Quillory, a word puzzle by the Quillory team: %1").arg(Homepage.toDisplayString()));
+    ui->StaticText1->setText(QStringLiteral(QUILLORY_CAPTION));
     connect(ui->StaticText1, &TCaptionLink::activated, this, &TForm1::StaticText1Click);
 
     connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, &TForm1::Memo1Change);
 
     // Each box holds only as much as the window can lay out at once; a paste or typing cut to fit is said
     // in the answer box, as every outcome is.
-    ui->Memo1->setMaxLength(quillory::LongestStatement);
-    connect(ui->Memo1, &TStatementEdit::textCut, this,
-            [this] { ShowTextCut(tr("The statement"), quillory::LongestStatement); });
-    const std::pair<QLineEdit*, QString> lineBoxes[] = {
-        {ui->Edit1, tr("The first tested letter's box")},
-        {ui->Edit2, tr("The second tested letter's box")},
-        {ui->Edit3, tr("The guess box for the first letter")},
-        {ui->Edit4, tr("The guess box for the second letter")},
-        {ui->Edit5, tr("The guess box for the vowels")},
+    using quillory::TInputBox;
+    ui->Memo1->setMaxLength(quillory::LongestText(TInputBox::Statement));
+    connect(ui->Memo1, &TStatementEdit::textCut, this, [this] { ShowTextCut(TInputBox::Statement); });
+    const std::pair<TLineEdit*, TInputBox> lineBoxes[] = {
+        {ui->Edit1, TInputBox::Letter1}, {ui->Edit2, TInputBox::Letter2}, {ui->Edit3, TInputBox::Guess1},
+        {ui->Edit4, TInputBox::Guess2},  {ui->Edit5, TInputBox::Guess3},
     };
-    for (const auto& [box, name] : lineBoxes) {
-        box->setMaxLength(quillory::LongestLineText);
-        connect(box, &QLineEdit::inputRejected, this,
-                [this, name = name] { ShowTextCut(name, quillory::LongestLineText); });
+    for (const auto& [box, kind] : lineBoxes) {
+        box->setMaxLength(quillory::LongestText(kind));
+        connect(box, &TLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
     }
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
@@ -178,8 +174,8 @@ void TForm1::Memo1Change() {
     }
 }
 
-void TForm1::ShowTextCut(const QString& box, int limit) {
-    ui->Memo3->setPlainText(tr("%1 holds at most %2 characters; the rest was left out.").arg(box).arg(limit));
+void TForm1::ShowTextCut(quillory::TInputBox box) {
+    ui->Memo3->setPlainText(QString::fromStdString(quillory::TextCutLine(box)));
 }
 
 void TForm1::StaticText1Click() {
@@ -191,8 +187,9 @@ quillory::TPuzzleSettings TForm1::ReadSettings() const {
     // spaces and line separators reach the engine as themselves.
     QString statement = ui->Memo1->document()->toRawText();
     statement.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return {statement.toStdString(),    ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(),
-            ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(),      ui->CheckBox3->isChecked()};
+    using quillory::WellFormedUtf8;
+    return {WellFormedUtf8(statement),  WellFormedUtf8(ui->Edit1->text()), WellFormedUtf8(ui->Edit2->text()),
+            ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(),        ui->CheckBox3->isChecked()};
 }
 
 void TForm1::SolveitBtnClick() {
@@ -205,9 +202,9 @@ void TForm1::SolveitBtnClick() {
 
 void TForm1::CheckitBtnClick() {
     const auto [guess1, guess2, guess3] = GuessBoxes();
-    const quillory::TGuessJudgement judgement =
-        quillory::JudgeGuesses(ReadSettings(), SentenceTally, WordTable, guess1->text().toStdString(),
-                               guess2->text().toStdString(), guess3->text().toStdString());
+    const quillory::TGuessJudgement judgement = quillory::JudgeGuesses(
+        ReadSettings(), SentenceTally, WordTable, quillory::WellFormedUtf8(guess1->text()),
+        quillory::WellFormedUtf8(guess2->text()), quillory::WellFormedUtf8(guess3->text()));
     ui->Memo3->setPlainText(QString::fromStdString(judgement.Line));
     ShowVerdicts(judgement.Verdicts);
 }
@@ -228,7 +225,8 @@ void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts
             VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
             VerdictMarks[k]->setVisible(tested);
         }
-        guessBoxes[k]->setToolTip(quillory::VerdictText(verdicts[k]));
-        guessBoxes[k]->setAccessibleDescription(quillory::VerdictText(verdicts[k]));
+        const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
+        guessBoxes[k]->setToolTip(said);
+        guessBoxes[k]->setAccessibleDescription(said);
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "front_ends.h"
 
 class QAction;
 class QLineEdit;
@@ -35,8 +36,8 @@ private:
     void SolveitBtnClick();
     void CheckitBtnClick();
 
-    // Says in the answer box that the named box took only its first `limit` characters of a paste or typing.
-    void ShowTextCut(const QString& box, int limit);
+    // Says in the answer box that the box took only as much of a paste or typing as it holds.
+    void ShowTextCut(quillory::TInputBox box);
     // Marks each guess box with its count's verdict, in the box, its tooltip and its accessible description;
     // a count not tested shows no mark.
     void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);

@@ -7,21 +7,15 @@
 
 #include <algorithm>
 
+#include "fitting_text.h"
+
 TStatementEdit::TStatementEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-int TStatementEdit::Room() const {
+qsizetype TStatementEdit::Room() const {
     const QTextCursor cursor = textCursor();
     // The document's count includes the paragraph separator that ends it.
-    const int held = document()->characterCount() - 1;
-    return std::max(0, MaxLength - (held - (cursor.selectionEnd() - cursor.selectionStart())));
-}
-
-QString TStatementEdit::Fitting(const QString& text) const {
-    qsizetype length = std::min<qsizetype>(text.size(), Room());
-    if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate()) {
-        --length;
-    }
-    return text.left(length);
+    const qsizetype held = document()->characterCount() - 1;
+    return std::max<qsizetype>(0, MaxLength - (held - (cursor.selectionEnd() - cursor.selectionStart())));
 }
 
 void TStatementEdit::insertFromMimeData(const QMimeData* source) {
@@ -30,17 +24,23 @@ void TStatementEdit::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QMimeData fitting;
-    fitting.setText(Fitting(source->text()));
+    fitting.setText(quillory::FittingText(source->text(), Room()));
     QPlainTextEdit::insertFromMimeData(&fitting);
     emit textCut();
 }
 
 void TStatementEdit::keyPressEvent(QKeyEvent* event) {
-    // Keys that type text, Return's line break included; shortcuts and movement pass straight on.
+    // Keys that type text: any but a control character, and Return's line break. Shortcuts, movement,
+    // Delete and Backspace pass straight on.
     const QString typed = event->text();
-    const bool types = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r")) &&
+    const bool types = !typed.isEmpty() &&
+                       (typed.at(0).category() != QChar::Other_Control || typed == QLatin1String("\r")) &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !isReadOnly();
     if (types && typed.size() > Room()) {
+        const QString fitting = quillory::FittingText(typed, Room());
+        if (!fitting.isEmpty()) {
+            textCursor().insertText(fitting);
+        }
         emit textCut();
         return;
     }
@@ -48,13 +48,14 @@ void TStatementEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStatementEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->commitString().size() > Room()) {
-        QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(Fitting(event->commitString()), event->replacementStart(),
-                            event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&cut);
-        emit textCut();
+    const qsizetype room = Room() + event->replacementLength();
+    if (event->commitString().size() <= room) {
+        QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(quillory::FittingText(event->commitString(), room), event->replacementStart(),
+                        event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    emit textCut();
 }

@@ -1,6 +1,7 @@
 // The statement's box: a plain text box that holds at most maxLength() characters (UTF-16 code units), as
-// QLineEdit does for one line. A paste, a drop or typing that would go past it is cut to fit, as one step
-// that undo takes back, and textCut() says so; what the box held stays as it was.
+// QLineEdit does for one line, and cuts on whole characters. A paste, a drop, typing (Return's line break
+// included) or an input-method commit that would go past it takes as much as fits without splitting a
+// surrogate pair, as one step that undo takes back, and textCut() says so; what the box held stays as it was.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -24,9 +25,7 @@ protected:
 
 private:
     // How many more characters fit once the selection, which new text replaces, is gone.
-    [[nodiscard]] int Room() const;
-    // The part of text that fits, never ending in half of a surrogate pair.
-    [[nodiscard]] QString Fitting(const QString& text) const;
+    [[nodiscard]] qsizetype Room() const;
 
     int MaxLength = 32767;
 };

@@ -1,6 +1,7 @@
 #include "statement_wrap.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 namespace quillory {
@@ -10,10 +11,11 @@ QTextOption::WrapMode StatementWrapMode(const QTextDocument& statement) {
         if (block.length() <= LongestRunWrappedBetweenWords) {
             continue;
         }
-        int run = 0;
-        for (const QChar ch : block.text()) {
-            run = ch.isSpace() ? 0 : run + 1;
-            if (run > LongestRunWrappedBetweenWords) {
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1;
+             from = to, to = breaks.toNextBoundary()) {
+            if (to - from > LongestRunWrappedBetweenWords) {
                 return QTextOption::WrapAnywhere;
             }
         }

@@ -49,14 +49,15 @@ public:
         painter->restore();
     }
 
-    // Drawn afresh at the size asked for, device pixels included, on a transparent ground.
+    // Drawn afresh at the size asked for, on a transparent ground.
     [[nodiscard]] QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // QIcon asks for the size in device pixels already, with the scale that they are shown at.
     [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                                        qreal scale) override {
-        QPixmap drawn(size * scale);
+        QPixmap drawn(size);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         paint(&painter, drawn.rect(), mode, state);
@@ -79,20 +80,6 @@ QIcon VerdictMark(TCountVerdict verdict, const QWidget* box) {
         return {};
     }
     return QIcon(new VerdictMarkEngine(verdict, box));
-}
-
-QString VerdictText(TCountVerdict verdict) {
-    switch (verdict) {
-        case TCountVerdict::Holds:
-            return QObject::tr("This count holds");
-        case TCountVerdict::DoesNotHold:
-            return QObject::tr("This count does not hold");
-        case TCountVerdict::NotANumber:
-            return QObject::tr("Not a number from 0 to 99");
-        case TCountVerdict::NotTested:
-            break;
-    }
-    return {};
 }
 
 }  // namespace quillory

@@ -126,6 +126,8 @@ private slots:
         QTest::addColumn<int>("characters");
         QTest::addColumn<QString>("piece");  // repeated to the length
         const QString prose = QStringLiteral("the quick brown fox jumps over the lazy dog ");
+        // Typeset text: words joined by no-break spaces, where a line may not break.
+        const QString joined = QString(prose).replace(QLatin1Char(' '), QChar(0x00a0));
         for (const int characters : {1000, 4096, 32767, 100000}) {
             QTest::addRow("guess box, %d digits", characters) << "Edit3" << characters << "7";
             QTest::addRow("guess box, %d spaces around six", characters)
@@ -136,6 +138,8 @@ private slots:
             QTest::addRow("statement, %d of prose", characters) << "Memo1" << characters << prose;
             QTest::addRow("statement, %d of lines", characters) << "Memo1" << characters << prose + '\n';
             QTest::addRow("statement, %d with no space", characters) << "Memo1" << characters << "x";
+            QTest::addRow("statement, %d joined by no-break spaces", characters)
+                << "Memo1" << characters << joined;
         }
     }
 

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -12,30 +15,31 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <cmath>
 
 #include "dark_palette.h"
 #include "form1.h"
+#include "form1_ui.h"
+#include "front_ends.h"
+#include "mark_shape.h"
 #include "puzzle_fixtures.h"
 #include "readable_colour.h"
+#include "statement_edit.h"
+
+Q_DECLARE_METATYPE(quillory::TCountVerdict)
+Q_DECLARE_METATYPE(quillory::TInputBox)
 
 namespace {
 
 const QString InitialStatement = QString::fromUtf8(quillory::testing::InitialStatement);
+const quillory::testing::TDesignedForm Designed = quillory::testing::ReadDesignedForm();
 
-const QString InitialInstructions = QStringLiteral(
-    "Find the spelled out numbers to make the \n"
-    "statement below true. You may modify the text, and \n"
-    "the letters to test.\n"
-    "\n"
-    "Enter your guesses in the fields at right and \n"
-    "click the \"Check my guesses\" button, or click the \n"
-    "\"Solve\" button to let the program solve it.\n"
-    "\n"
-    "Currently the tested letter or vowel count \n"
-    "cannot exceed 20.");
+QString Said(quillory::TCountVerdict verdict) {
+    return QString::fromStdString(quillory::VerdictText(verdict));
+}
 
 // Types text key by key; unlike QTest::keyClicks it also takes characters that have no key of their own.
 void typeText(QWidget* widget, const QString& text) {
@@ -64,8 +68,8 @@ private slots:
     void textReadsOnItsBackground();
     void checkBoxesAreDrawnWhole();
     void focusStartsOnSolveAndFollowsTheTabOrder();
-    void aPasteLongerThanABoxHoldsIsCut_data();
-    void aPasteLongerThanABoxHoldsIsCut();
+    void aTextLongerThanABoxHoldsIsCut_data();
+    void aTextLongerThanABoxHoldsIsCut();
     void solveFillsTheAnswers_data();
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
@@ -78,20 +82,16 @@ private slots:
     void enterInAGuessBoxChecks();
     void solveReadsTheStatementAsTyped_data();
     void solveReadsTheStatementAsTyped();
+    void sendsALoneSurrogateAsTheReplacementCharacter();
     void solveAfterATenMegabytePaste();
-    void statementWrapsAnywhereOnlyAroundLongRuns_data();
-    void statementWrapsAnywhereOnlyAroundLongRuns();
+    void statementFollowsTheWrapRule();
     void accessibleNamesSayWhatControlsAreFor_data();
     void accessibleNamesSayWhatControlsAreFor();
     void labelsNameTheGuessBoxes();
     void playsWithTheKeyboardAlone();
-    void captionClickOpensTheHomepage_data();
-    void captionClickOpensTheHomepage();
+    void captionOpensTheHomepageOnALeftClick_data();
+    void captionOpensTheHomepageOnALeftClick();
     void captionIsALinkForAssistiveTechnology();
-    void contrastRatiosAreWcags_data();
-    void contrastRatiosAreWcags();
-    void captionBlueReadsOnAnyBackground_data();
-    void captionBlueReadsOnAnyBackground();
     void opensWhollyOnTheScreen();
     void focusBringsEveryControlIntoView();
     void showsItsIcon();
@@ -102,9 +102,10 @@ private slots:
 private:
     // Types the guesses into Edit3, Edit4 and Edit5, each replacing what the box held.
     void typeGuesses(const QStringList& guesses);
-    // The verdict a guess box shows: its mark's icon (null when it shows none), its tooltip and its
-    // accessible description, which must agree.
-    QString shownVerdict(const char* box, QIcon* mark = nullptr);
+    // The verdict a guess box shows: its tooltip, which its accessible description must equal, and the shape
+    // of the mark drawn at its end in its text colour ("no mark" when it shows none).
+    QString shownVerdict(const char* box);
+    QString shownMark(const char* box);
 
     template <typename Widget>
     Widget* child(const char* name) const {
@@ -135,35 +136,30 @@ void TForm1Test::cleanup() {
 }
 
 void TForm1Test::showsTheInitialControls() {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quillory"));
-    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), InitialStatement);
-    QCOMPARE(child<QPlainTextEdit>("Memo2")->toPlainText(), InitialInstructions);
-    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("Answer displays here."));
-    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("My Guesses"));
-    QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Enter numbers or number words"));
+    QCOMPARE(form->windowTitle(), Designed.property("TForm1", "windowTitle"));
+    QCOMPARE(child<QLabel>("StaticText1")->text(), QStringLiteral(QUILLORY_CAPTION));
+    int shown = 0;
+    for (auto widget = Designed.properties.cbegin(); widget != Designed.properties.cend(); ++widget) {
+        const QString& name = widget.key();
+        const auto& properties = widget.value();
+        QWidget* control = name == QLatin1String("TForm1") ? form : child<QWidget>(qPrintable(name));
+        if (properties.contains(QStringLiteral("plainText"))) {
+            QCOMPARE(qobject_cast<QPlainTextEdit*>(control)->toPlainText(), properties["plainText"]);
+            ++shown;
+        }
+        if (properties.contains(QStringLiteral("text"))) {
+            QCOMPARE(control->property("text").toString(), properties["text"]);
+            ++shown;
+        }
+        if (properties.contains(QStringLiteral("checked"))) {
+            QCOMPARE(qobject_cast<QCheckBox*>(control)->isChecked(), properties["checked"] == "true");
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            QVERIFY2(!edit->isReadOnly(), qPrintable(name));
+        }
+    }
+    QVERIFY(shown > 0);
     QVERIFY(child<QLabel>("Label2")->wordWrap());
-    QVERIFY(
-        child<QLabel>("StaticText1")->text().contains(QStringLiteral(QUILLORY_HOMEPAGE).section("//", 1)));
-
-    const std::pair<const char*, const char*> buttons[] = {
-        {"SolveitBtn", "Solve it!"},
-        {"CheckitBtn", "Check my guesses"},
-        {"CheckBox1", "Count occurrences of letter"},
-        {"CheckBox2", "Count occurrences of letter"},
-        {"CheckBox3", "Count number of vowels"},
-    };
-    for (const auto& [name, text] : buttons) {
-        QCOMPARE(child<QAbstractButton>(name)->text(), QString::fromLatin1(text));
-    }
-    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
-        QVERIFY2(child<QCheckBox>(name)->isChecked(), name);
-    }
-    const std::pair<const char*, const char*> edits[] = {
-        {"Edit1", "L"}, {"Edit2", "N"}, {"Edit3", "0"}, {"Edit4", "0"}, {"Edit5", "0"}};
-    for (const auto& [name, text] : edits) {
-        QCOMPARE(child<QLineEdit>(name)->text(), QString::fromLatin1(text));
-        QVERIFY2(!child<QLineEdit>(name)->isReadOnly(), name);
-    }
 
     // Three controls belong to the form itself and are drawn over the panel.
     QWidget* design = child<QWidget>("Panel1")->parentWidget();
@@ -292,78 +288,152 @@ void TForm1Test::checkBoxesAreDrawnWhole() {
 }
 
 void TForm1Test::focusStartsOnSolveAndFollowsTheTabOrder() {
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>("SolveitBtn"));
-    const QStringList expected = {"Memo1", "CheckBox1", "Edit1",     "Memo2",      "Memo3",
-                                  "Edit3", "Edit4",     "Edit5",     "CheckitBtn", "CheckBox2",
-                                  "Edit2", "CheckBox3", "SolveitBtn"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), Designed.tabOrder.first());
     QStringList visited;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
+    for (qsizetype i = 0; i < Designed.tabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, expected);
+    QCOMPARE(visited, Designed.tabOrder.mid(1) + Designed.tabOrder.mid(0, 1));
 }
 
-void TForm1Test::aPasteLongerThanABoxHoldsIsCut_data() {
+void TForm1Test::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("pasted");    // characters
-    QTest::addColumn<QString>("said");  // in the answer box; empty where it keeps its text
-    const QString cut = QStringLiteral("%1 holds at most %2 characters; the rest was left out.");
-    QTest::newRow("statement") << "Memo1" << 65536 << 300000 << cut.arg("The statement").arg(65536);
-    QTest::newRow("statement, a paste that fits") << "Memo1" << 65536 << 1000 << "";
-    QTest::newRow("letter box") << "Edit1" << 4096 << 100000
-                                << cut.arg("The first tested letter's box").arg(4096);
-    QTest::newRow("second letter box")
-        << "Edit2" << 4096 << 5000 << cut.arg("The second tested letter's box").arg(4096);
-    QTest::newRow("guess box") << "Edit4" << 4096 << 100000
-                               << cut.arg("The guess box for the second letter").arg(4096);
-    QTest::newRow("guess box, a paste that fits") << "Edit5" << 4096 << 4000 << "";
+    QTest::addColumn<quillory::TInputBox>("kind");
+    QTest::addColumn<QString>("way");         // paste, menu paste, typing, Return, input method or drop
+    QTest::addColumn<int>("heldCharacters");  // in the box before
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("kept");  // characters of the inserted text that the box takes
+    using quillory::LongestLineText;
+    using quillory::LongestStatement;
+    using quillory::TInputBox;
+    const std::pair<const char*, TInputBox> boxes[] = {
+        {"Memo1", TInputBox::Statement}, {"Edit1", TInputBox::Letter1}, {"Edit2", TInputBox::Letter2},
+        {"Edit3", TInputBox::Guess1},    {"Edit4", TInputBox::Guess2},  {"Edit5", TInputBox::Guess3},
+    };
+    // Eight characters a piece, the last two an emoji's surrogate pair. Nine characters held leave room for
+    // a whole number of pieces and seven more, so the cut falls inside a pair and keeps one character less.
+    const QString piece = QStringLiteral("123456\U0001F600");
+    for (const auto& [box, kind] : boxes) {
+        const int limit = quillory::LongestText(kind);
+        QTest::addRow("%s, a paste far over the limit", box)
+            << box << kind << "paste" << 9 << piece.repeated(3 * limit / piece.size()) << limit - 10;
+    }
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("Memo1, a paste that fits")
+        << "Memo1" << TInputBox::Statement << "paste" << 9 << QString(1000, 'x') << 1000;
+    QTest::newRow("Edit5, a paste that fits")
+        << "Edit5" << TInputBox::Guess3 << "paste" << 9 << QString(4000, 'x') << 4000;
+    QTest::newRow("Memo1, the menu's paste") << "Memo1" << TInputBox::Statement << "menu paste"
+                                             << LongestStatement - 4 << "abc" + emoji + "d" << 3;
+    QTest::newRow("Edit1, the menu's paste")
+        << "Edit1" << TInputBox::Letter1 << "menu paste" << LongestLineText - 4 << "abc" + emoji + "d" << 3;
+    QTest::newRow("Memo1, Return when full")
+        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement << "\n"
+        << 0;
+    QTest::newRow("Memo1, Return with a place left")
+        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement - 1 << "\n"
+        << 1;
+    QTest::newRow("Edit3, a letter typed when full")
+        << "Edit3" << TInputBox::Guess1 << "typing" << LongestLineText << "x" << 0;
+    QTest::newRow("Memo1, an emoji typed with a place left")
+        << "Memo1" << TInputBox::Statement << "typing" << LongestStatement - 1 << emoji << 0;
+    QTest::newRow("Edit2, an emoji typed with a place left")
+        << "Edit2" << TInputBox::Letter2 << "typing" << LongestLineText - 1 << emoji << 0;
+    QTest::newRow("Memo1, an input method's commit")
+        << "Memo1" << TInputBox::Statement << "input method" << LongestStatement - 2 << "abc" << 2;
+    QTest::newRow("Edit4, an input method's commit")
+        << "Edit4" << TInputBox::Guess2 << "input method" << LongestLineText - 3 << "ab" + emoji << 2;
+    QTest::newRow("Memo1, a drop") << "Memo1" << TInputBox::Statement << "drop" << LongestStatement - 3
+                                   << "ab" + emoji + "c" << 2;
+    QTest::newRow("Edit5, a drop") << "Edit5" << TInputBox::Guess3 << "drop" << LongestLineText - 5
+                                   << "wxyz" + emoji << 4;
 }
 
-// The box keeps what it held and takes as much of the paste as fits; undo takes the whole paste back; a key
-// typed into the full box is refused and said too.
-void TForm1Test::aPasteLongerThanABoxHoldsIsCut() {
+// The box keeps what it held and takes as much of the text as fits, on whole characters, and says so when it
+// leaves some out; undo takes the inserted part back, and only that.
+void TForm1Test::aTextLongerThanABoxHoldsIsCut() {
     QFETCH(QString, box);
-    QFETCH(int, limit);
-    QFETCH(int, pasted);
-    QFETCH(QString, said);
+    QFETCH(quillory::TInputBox, kind);
+    QFETCH(QString, way);
+    QFETCH(int, heldCharacters);
+    QFETCH(QString, inserted);
+    QFETCH(int, kept);
     QWidget* target = child<QWidget>(qPrintable(box));
     auto* statement = qobject_cast<QPlainTextEdit*>(target);
-    const auto text = [&] {
-        return statement != nullptr ? statement->toPlainText() : static_cast<QLineEdit*>(target)->text();
-    };
-    const QString before = text();
-    // Digits with an emoji every so often, so that a cut may fall inside a surrogate pair.
-    const QString piece = QStringLiteral("123456\U0001F600");
-    const QString paste = piece.repeated(pasted / piece.size() + 1).left(pasted);
-    QApplication::clipboard()->setText(paste);
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-
-    const auto* answers = child<QPlainTextEdit>("Memo3");
-    const int room = limit - int(before.size());
-    if (said.isEmpty()) {
-        QCOMPARE(text(), before + paste);
-        QCOMPARE(answers->toPlainText(), QStringLiteral("Answer displays here."));
+    auto* line = qobject_cast<QLineEdit*>(target);
+    const auto text = [&] { return statement != nullptr ? statement->toPlainText() : line->text(); };
+    QCOMPARE(statement != nullptr ? qobject_cast<TStatementEdit*>(statement)->maxLength() : line->maxLength(),
+             quillory::LongestText(kind));
+    // The last character held is typed, so that undo can show that it takes back the inserted text alone. An
+    // input method's commit joins the typing before it in a line box's undo steps, as Qt's own does.
+    const bool typesFirst = way != QLatin1String("input method");
+    const QString held = QString(heldCharacters - (typesFirst ? 1 : 0), 'a');
+    if (statement != nullptr) {
+        statement->setPlainText(held);
+        statement->moveCursor(QTextCursor::End);
     } else {
-        const QString shown = text();
-        QVERIFY(shown.startsWith(before));
-        QVERIFY(paste.startsWith(shown.mid(before.size())));
-        QVERIFY2(shown.size() == limit || (statement != nullptr && shown.size() == limit - 1 &&
-                                           paste.at(room - 1).isHighSurrogate()),
-                 qPrintable(QString::number(shown.size())));
-        QCOMPARE(answers->toPlainText(), said);
-
-        child<QPlainTextEdit>("Memo3")->clear();
-        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(target, Qt::Key_X);
-        QCOMPARE(text(), shown);
-        QCOMPARE(answers->toPlainText(), said);
+        line->setText(held);
     }
-    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(text(), before);
+    target->setFocus();
+    if (typesFirst) {
+        QTest::keyClick(target, '#');
+    }
+    const QString before = text();
+    QCOMPARE(before.size(), heldCharacters);
+
+    if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(inserted);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("menu paste")) {
+        QApplication::clipboard()->setText(inserted);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                  target->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(target, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            paste = action->text().startsWith(QLatin1String("&Paste")) ? action : paste;
+        }
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+    } else if (way == QLatin1String("typing")) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, inserted, Qt::NoModifier);
+    } else if (way == QLatin1String("Return")) {
+        QTest::keyClick(target, Qt::Key_Return);
+    } else if (way == QLatin1String("input method")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QApplication::sendEvent(target, &commit);
+    } else {
+        QMimeData dropped;
+        dropped.setText(inserted);
+        QWidget* receiver = statement != nullptr ? statement->viewport() : target;
+        const QPoint at(receiver->width() - 4, receiver->height() - 4);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &move);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &drop);
+    }
+
+    const QString shown = text();
+    const QString taken = inserted.left(kept);
+    QCOMPARE(shown.size(), before.size() + kept);
+    QCOMPARE(QString(shown).remove(taken), before);
+    const QString answers = child<QPlainTextEdit>("Memo3")->toPlainText();
+    if (kept < inserted.size()) {
+        QCOMPARE(answers, QString::fromStdString(quillory::TextCutLine(kind)));
+    } else {
+        QCOMPARE(answers, QStringLiteral("Answer displays here."));
+    }
+    if (kept > 0) {
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(), before);
+    }
 }
 
 // Each row clicks the named check boxes off and types into the named boxes before "Solve it!".
@@ -483,76 +553,91 @@ void TForm1Test::typeGuesses(const QStringList& guesses) {
     }
 }
 
-QString TForm1Test::shownVerdict(const char* name, QIcon* mark) {
+QString TForm1Test::shownVerdict(const char* name) {
     auto* box = child<QLineEdit>(name);
-    QIcon shown;
-    for (QAction* action : box->actions()) {
-        if (action->isVisible()) {
-            shown = action->icon();
-        }
-    }
-    if (mark != nullptr) {
-        *mark = shown;
-    }
     const QString tip = box->toolTip();
     const QString description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-    if (description != tip || shown.isNull() != tip.isEmpty()) {
-        return QStringLiteral("tooltip \"%1\", description \"%2\", %3")
-            .arg(tip, description, shown.isNull() ? "no mark" : "a mark");
+    if (description != tip) {
+        return QStringLiteral("tooltip \"%1\", description \"%2\"").arg(tip, description);
     }
     return tip;
 }
 
-void TForm1Test::checkMarksEachGuess_data() {
-    QTest::addColumn<QStringList>("switchedOff");
-    QTest::addColumn<QStringList>("guesses");
-    QTest::addColumn<QStringList>("verdicts");
-    const QString holds = QStringLiteral("This count holds");
-    const QString fails = QStringLiteral("This count does not hold");
-    const QString notANumber = QStringLiteral("Not a number from 0 to 99");
-    QTest::newRow("all hold") << QStringList{} << QStringList{"six", "5", "sixteen"}
-                              << QStringList{holds, holds, holds};
-    QTest::newRow("one wrong") << QStringList{} << QStringList{"six", "4", "sixteen"}
-                               << QStringList{holds, fails, holds};
-    QTest::newRow("not a number") << QStringList{} << QStringList{"six", "banana", "sixteen"}
-                                  << QStringList{"", notANumber, ""};
-    QTest::newRow("first switched off")
-        << QStringList{"CheckBox1"} << QStringList{"banana", "five", "16"} << QStringList{"", holds, fails};
+QString TForm1Test::shownMark(const char* name) {
+    auto* box = child<QLineEdit>(name);
+    QApplication::processEvents();  // the side widgets' layout
+    const QImage drawn = box->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    // The mark is the icon of a button at the box's trailing end.
+    QRect end(QPoint(box->width() * 2 / 3, 0), QPoint(box->width() - 1, box->height() - 1));
+    for (const auto* button : box->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            end = button->geometry();
+        }
+    }
+    const QRect area((QPointF(end.topLeft()) * scale).toPoint(), (QSizeF(end.size()) * scale).toSize());
+    return quillory::testing::MarkShape(drawn, area, box->palette().color(QPalette::Text));
 }
 
+void TForm1Test::checkMarksEachGuess_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QList<quillory::TCountVerdict>>("verdicts");
+    QTest::addColumn<QStringList>("marks");
+    using enum quillory::TCountVerdict;
+    for (const char* scheme : {"default", "dark", "coloured boxes"}) {
+        QTest::addRow("all hold, %s", scheme)
+            << scheme << QStringList{} << QStringList{"six", "5", "sixteen"} << QList{Holds, Holds, Holds}
+            << QStringList{"tick", "tick", "tick"};
+        QTest::addRow("one wrong, %s", scheme)
+            << scheme << QStringList{} << QStringList{"six", "4", "sixteen"}
+            << QList{Holds, DoesNotHold, Holds} << QStringList{"tick", "cross", "tick"};
+        QTest::addRow("not a number, %s", scheme)
+            << scheme << QStringList{} << QStringList{"six", "banana", "sixteen"}
+            << QList{NotTested, NotANumber, NotTested} << QStringList{"no mark", "question mark", "no mark"};
+    }
+    QTest::newRow("first switched off")
+        << "default" << QStringList{"CheckBox1"} << QStringList{"banana", "five", "16"}
+        << QList{NotTested, Holds, DoesNotHold} << QStringList{"no mark", "tick", "cross"};
+}
+
+// Each mark is told by its shape and drawn in its box's text colour, which reads on the box in any palette
+// and may differ from the window's.
 void TForm1Test::checkMarksEachGuess() {
+    QFETCH(QString, scheme);
     QFETCH(QStringList, switchedOff);
     QFETCH(QStringList, guesses);
-    QFETCH(QStringList, verdicts);
+    QFETCH(QList<quillory::TCountVerdict>, verdicts);
+    QFETCH(QStringList, marks);
+    if (scheme == QLatin1String("dark")) {
+        QApplication::setPalette(quillory::testing::DarkPalette());
+    } else if (scheme == QLatin1String("coloured boxes")) {
+        QPalette coloured = QApplication::palette();
+        coloured.setColor(QPalette::Text, QColor(0x0d47a1));
+        coloured.setColor(QPalette::WindowText, QColor(0x4e342e));
+        QApplication::setPalette(coloured);
+    }
+    QCoreApplication::processEvents();
     for (const QString& name : switchedOff) {
         child<QCheckBox>(qPrintable(name))->setChecked(false);
     }
     typeGuesses(guesses);
-    QCOMPARE(shownVerdict("Edit3"), QString());
+    QCOMPARE(shownMark("Edit3"), QStringLiteral("no mark"));
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
 
-    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+    QStringList said;
     QStringList shown;
-    for (const char* box : boxes) {
-        QIcon mark;
-        shown.append(shownVerdict(box, &mark));
-        if (mark.isNull()) {
-            continue;
-        }
-        // Drawn on a clear ground in the box's text colour, which reads on the box in any palette.
-        const QImage drawn = mark.pixmap(QSize(16, 16), 2.0).toImage();
-        const QColor ink = child<QLineEdit>(box)->palette().color(QPalette::Text);
-        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
-        bool inked = false;
-        for (int y = 0; y < drawn.height() && !inked; ++y) {
-            for (int x = 0; x < drawn.width() && !inked; ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                inked = pixel.alpha() == 255 && pixel.rgb() == ink.rgb();
-            }
-        }
-        QVERIFY2(inked, box);
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        said.append(shownVerdict(box));
+        shown.append(shownMark(box));
     }
-    QCOMPARE(shown, verdicts);
+    QStringList expected;
+    for (const auto verdict : verdicts) {
+        expected.append(Said(verdict));
+    }
+    QCOMPARE(said, expected);
+    QCOMPARE(shown, marks);
 }
 
 void TForm1Test::marksClearWhenWhatTheyJudgedChanges_data() {
@@ -571,7 +656,8 @@ void TForm1Test::marksClearWhenWhatTheyJudgedChanges() {
     QFETCH(QString, typed);
     typeGuesses({"six", "4", "sixteen"});
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QCOMPARE(shownVerdict("Edit4"), QStringLiteral("This count does not hold"));
+    QCOMPARE(shownVerdict("Edit4"), Said(quillory::TCountVerdict::DoesNotHold));
+    QCOMPARE(shownMark("Edit4"), QStringLiteral("cross"));
     const QString line = child<QPlainTextEdit>("Memo3")->toPlainText();
 
     QWidget* widget = child<QWidget>(qPrintable(changed));
@@ -583,6 +669,7 @@ void TForm1Test::marksClearWhenWhatTheyJudgedChanges() {
     }
     for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
         QCOMPARE(shownVerdict(box), QString());
+        QCOMPARE(shownMark(box), QStringLiteral("no mark"));
     }
     if (changed != QLatin1String("SolveitBtn")) {
         QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), line);
@@ -607,8 +694,18 @@ void TForm1Test::enterInAGuessBoxChecks() {
     QTest::keyClick(guessBox, Qt::Key(key));
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
              QStringLiteral("Sorry, Six L's, four N's, sixteen vowels Is not a solution"));
-    QCOMPARE(shownVerdict("Edit4"), QStringLiteral("This count does not hold"));
+    QCOMPARE(shownVerdict("Edit4"), Said(quillory::TCountVerdict::DoesNotHold));
     QCOMPARE(QApplication::focusWidget(), guessBox);
+}
+
+// As the web page does, so that the engine reads the same text from either.
+void TForm1Test::sendsALoneSurrogateAsTheReplacementCharacter() {
+    child<QPlainTextEdit>("Memo1")->setPlainText(QChar(0xd800) + QStringLiteral(" __________"));
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("\ufffd"));
+    child<QCheckBox>("CheckBox2")->setChecked(false);
+    child<QCheckBox>("CheckBox3")->setChecked(false);
+    QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), QStringLiteral("\nOne \ufffd's, "));
 }
 
 void TForm1Test::solveAfterATenMegabytePaste() {
@@ -631,55 +728,31 @@ void TForm1Test::solveAfterATenMegabytePaste() {
              QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution"));
 }
 
-void TForm1Test::statementWrapsAnywhereOnlyAroundLongRuns_data() {
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QTextOption::WrapMode>("wrap");
-    QTest::newRow("ten thousand letters")
-        << QString(10000, QLatin1Char('x')) << QTextOption::WrapAtWordBoundaryOrAnywhere;
-    QTest::newRow("one more") << QString(10001, QLatin1Char('x')) << QTextOption::WrapAnywhere;
-    QTest::newRow("two long words") << QString(6000, QLatin1Char('x')) + ' ' + QString(6000, QLatin1Char('x'))
-                                    << QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
-
-// Wrapping between words takes time that grows with the square of a run without a space.
-void TForm1Test::statementWrapsAnywhereOnlyAroundLongRuns() {
-    QFETCH(QString, pasted);
-    QFETCH(QTextOption::WrapMode, wrap);
+// The rule itself is tested in rules_test.cpp; here the statement's box follows it as its text changes.
+void TForm1Test::statementFollowsTheWrapRule() {
     auto* memo = child<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QApplication::clipboard()->setText(pasted);
+    QApplication::clipboard()->setText(QStringLiteral("words\u00a0joined ").repeated(1000));
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(memo->toPlainText(), InitialStatement + pasted);
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo->wordWrapMode(), wrap);
-
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QApplication::clipboard()->setText(QStringLiteral("words\u00a0joined\u00a0").repeated(1000));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAnywhere);
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(memo->toPlainText(), InitialStatement);
     QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TForm1Test::accessibleNamesSayWhatControlsAreFor_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("StaticText1") << "Quillory, a word puzzle by the Quillory team: " +
-                                        QStringLiteral(QUILLORY_HOMEPAGE);
-    QTest::newRow("Panel1") << "Puzzle";
-    QTest::newRow("Label1") << "My Guesses";
-    QTest::newRow("Label2") << "Enter numbers or number words";
-    QTest::newRow("SolveitBtn") << "Solve it!";
-    QTest::newRow("Memo1") << "Statement";
-    QTest::newRow("CheckBox1") << "Count occurrences of the first letter";
-    QTest::newRow("Edit1") << "First tested letter";
-    QTest::newRow("Memo2") << "Instructions";
-    QTest::newRow("Memo3") << "Answers";
-    QTest::newRow("Edit3") << "Guess for the first letter";
-    QTest::newRow("Edit4") << "Guess for the second letter";
-    QTest::newRow("Edit5") << "Guess for the vowels";
-    QTest::newRow("CheckitBtn") << "Check my guesses";
-    QTest::newRow("CheckBox2") << "Count occurrences of the second letter";
-    QTest::newRow("Edit2") << "Second tested letter";
-    QTest::newRow("CheckBox3") << "Count number of vowels";
+    QTest::newRow("StaticText1") << QStringLiteral(QUILLORY_CAPTION);
+    for (auto widget = Designed.properties.cbegin(); widget != Designed.properties.cend(); ++widget) {
+        if (widget.value().contains(QStringLiteral("accessibleName"))) {
+            QTest::newRow(qPrintable(widget.key())) << widget.value()["accessibleName"];
+        }
+    }
 }
 
 void TForm1Test::accessibleNamesSayWhatControlsAreFor() {
@@ -688,6 +761,11 @@ void TForm1Test::accessibleNamesSayWhatControlsAreFor() {
         QAccessible::queryAccessibleInterface(child<QWidget>(QTest::currentDataTag()));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    const QString description =
+        Designed.property(QTest::currentDataTag(), QStringLiteral("accessibleDescription"));
+    if (!description.isEmpty()) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
 }
 
 void TForm1Test::labelsNameTheGuessBoxes() {
@@ -735,24 +813,40 @@ void TForm1Test::playsWithTheKeyboardAlone() {
     QCOMPARE(answers->toPlainText(), QStringLiteral("\nSix L's, four N's, "));
 }
 
-void TForm1Test::captionClickOpensTheHomepage_data() {
-    QTest::addColumn<qreal>("across");
-    QTest::newRow("left end") << 0.01;
-    QTest::newRow("middle") << 0.5;
-    QTest::newRow("right end") << 0.99;
+void TForm1Test::captionOpensTheHomepageOnALeftClick_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPointF>("pressed");  // where, as shares of the caption's width and height
+    QTest::addColumn<QPointF>("released");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("left end") << Qt::LeftButton << QPointF(0.01, 0.5) << QPointF(0.01, 0.5) << true;
+    QTest::newRow("middle") << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true;
+    QTest::newRow("right end") << Qt::LeftButton << QPointF(0.99, 0.5) << QPointF(0.99, 0.5) << true;
+    QTest::newRow("released elsewhere on it")
+        << Qt::LeftButton << QPointF(0.2, 0.5) << QPointF(0.8, 0.5) << true;
+    QTest::newRow("released above it") << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, -1.0) << false;
+    QTest::newRow("released past its end")
+        << Qt::LeftButton << QPointF(0.99, 0.5) << QPointF(1.2, 0.5) << false;
+    QTest::newRow("right button") << Qt::RightButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false;
+    QTest::newRow("middle button") << Qt::MiddleButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false;
 }
 
-void TForm1Test::captionClickOpensTheHomepage() {
-    QFETCH(qreal, across);
+void TForm1Test::captionOpensTheHomepageOnALeftClick() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPointF, pressed);
+    QFETCH(QPointF, released);
+    QFETCH(bool, opens);
     const QUrl homepage(QStringLiteral(QUILLORY_HOMEPAGE));
     QDesktopServices::setUrlHandler(homepage.scheme(), this, "openUrl");
     auto* caption = child<QLabel>("StaticText1");
     QCOMPARE(caption->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(caption->width(), form->width());
-    QTest::mouseClick(caption, Qt::LeftButton, {},
-                      QPoint(int(caption->width() * across), caption->height() / 2));
+    const auto at = [caption](QPointF share) {
+        return QPoint(int(caption->width() * share.x()), int(caption->height() * share.y()));
+    };
+    QTest::mousePress(caption, button, {}, at(pressed));
+    QTest::mouseRelease(caption, button, {}, at(released));
     QDesktopServices::unsetUrlHandler(homepage.scheme());
-    QCOMPARE(openedUrls, QList<QUrl>{homepage});
+    QCOMPARE(openedUrls, opens ? QList<QUrl>{homepage} : QList<QUrl>{});
 }
 
 void TForm1Test::captionIsALinkForAssistiveTechnology() {
@@ -772,53 +866,6 @@ void TForm1Test::captionIsALinkForAssistiveTechnology() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(homepage.scheme());
     QCOMPARE(openedUrls, QList<QUrl>{homepage});
-}
-
-void TForm1Test::contrastRatiosAreWcags_data() {
-    QTest::addColumn<QColor>("one");
-    QTest::addColumn<QColor>("other");
-    QTest::addColumn<double>("ratio");
-    // Ratios that WCAG's own examples and checkers give.
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("the same") << QColor(0x777777) << QColor(0x777777) << 1.0;
-    QTest::newRow("#767676 on white") << QColor(0x767676) << QColor(Qt::white) << 4.54;
-    QTest::newRow("#777777 on white") << QColor(0x777777) << QColor(Qt::white) << 4.48;
-    QTest::newRow("blue on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
-    QTest::newRow("red on white") << QColor(0xff0000) << QColor(Qt::white) << 4.0;
-}
-
-void TForm1Test::contrastRatiosAreWcags() {
-    QFETCH(QColor, one);
-    QFETCH(QColor, other);
-    QFETCH(double, ratio);
-    const double computed = quillory::ContrastRatio(one, other);
-    QVERIFY2(qAbs(computed - ratio) < 0.01, qPrintable(QString::number(computed)));
-}
-
-void TForm1Test::captionBlueReadsOnAnyBackground_data() {
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<QColor>("link");
-    QTest::addColumn<QColor>("expected");  // invalid: any colour that reads
-    QTest::newRow("light grey keeps the blue")
-        << QColor(0xefefef) << QColor(0x308cc6) << quillory::CaptionBlue;
-    QTest::newRow("dark grey takes a readable link colour")
-        << QColor(0x202124) << QColor(0x8ab4f8) << QColor(0x8ab4f8);
-    QTest::newRow("dark grey with a dark link mixes") << QColor(0x202124) << QColor(0x0000aa) << QColor();
-    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::blue) << QColor();
-    QTest::newRow("mid blue") << QColor(0x3050c0) << QColor(0x3050c0) << QColor();
-}
-
-void TForm1Test::captionBlueReadsOnAnyBackground() {
-    QFETCH(QColor, background);
-    QFETCH(QColor, link);
-    QFETCH(QColor, expected);
-    const QColor chosen = quillory::ReadableBlue(background, link);
-    QVERIFY2(quillory::ContrastRatio(chosen, background) >= quillory::ReadableContrast,
-             qPrintable(chosen.name()));
-    if (expected.isValid()) {
-        QCOMPARE(chosen, expected);
-    }
 }
 
 // Run on a large screen with the rest, and on a 1280 x 800 screen at 200 % by CMake.
@@ -884,7 +931,7 @@ void TForm1Test::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
             }
         }
     }
-    QCOMPARE(marks, (QStringList{"Not a number from 0 to 99"}));
+    QCOMPARE(marks, QStringList{Said(quillory::TCountVerdict::NotANumber)});
 }
 
 // Run at several scales by CMake. Each text box's frame shows on all four sides: next to each side's middle

@@ -1,0 +1,195 @@
+// The window's rules that need no window: readable colours, the statement's wrapping, how much of a text a
+// box takes, the text the engine is given, and how each verdict's mark is drawn.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+
+#include "commands.h"
+#include "fitting_text.h"
+#include "mark_shape.h"
+#include "readable_colour.h"
+#include "statement_wrap.h"
+#include "verdict_mark.h"
+#include "well_formed_utf8.h"
+
+class TRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contrastRatiosAreWcags_data();
+    void contrastRatiosAreWcags();
+    void captionBlueReadsOnAnyBackground_data();
+    void captionBlueReadsOnAnyBackground();
+    void statementWrapsAnywhereOnlyAroundLongRuns_data();
+    void statementWrapsAnywhereOnlyAroundLongRuns();
+    void aBoxTakesWholeCharacters_data();
+    void aBoxTakesWholeCharacters();
+    void theEngineGetsWellFormedText_data();
+    void theEngineGetsWellFormedText();
+    void eachVerdictHasItsOwnMark_data();
+    void eachVerdictHasItsOwnMark();
+};
+
+void TRulesTest::contrastRatiosAreWcags_data() {
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+    // Ratios that WCAG's own examples and checkers give.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(0x777777) << QColor(0x777777) << 1.0;
+    QTest::newRow("#767676 on white") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("blue on white") << QColor(0x0000ff) << QColor(Qt::white) << 8.59;
+    QTest::newRow("red on white") << QColor(0xff0000) << QColor(Qt::white) << 4.0;
+}
+
+void TRulesTest::contrastRatiosAreWcags() {
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    const double computed = quillory::ContrastRatio(one, other);
+    QVERIFY2(qAbs(computed - ratio) < 0.01, qPrintable(QString::number(computed)));
+}
+
+void TRulesTest::captionBlueReadsOnAnyBackground_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("expected");  // invalid: any colour that reads
+    QTest::newRow("light grey keeps the blue")
+        << QColor(0xefefef) << QColor(0x308cc6) << quillory::CaptionBlue;
+    QTest::newRow("the blue wins over a link colour that reads too")
+        << QColor(0xffffff) << QColor(0x0000aa) << quillory::CaptionBlue;
+    QTest::newRow("dark grey takes a readable link colour")
+        << QColor(0x202124) << QColor(0x8ab4f8) << QColor(0x8ab4f8);
+    QTest::newRow("dark grey with a dark link mixes") << QColor(0x202124) << QColor(0x0000aa) << QColor();
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::blue) << QColor();
+    QTest::newRow("mid blue") << QColor(0x3050c0) << QColor(0x3050c0) << QColor();
+}
+
+void TRulesTest::captionBlueReadsOnAnyBackground() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+    const QColor chosen = quillory::ReadableBlue(background, link);
+    QVERIFY2(quillory::ContrastRatio(chosen, background) >= quillory::ReadableContrast,
+             qPrintable(chosen.name()));
+    if (expected.isValid()) {
+        QCOMPARE(chosen, expected);
+    } else {
+        QVERIFY2(chosen.blue() > qMax(chosen.red(), chosen.green()), qPrintable(chosen.name()));
+    }
+}
+
+void TRulesTest::statementWrapsAnywhereOnlyAroundLongRuns_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QTextOption::WrapMode>("wrap");
+    const auto run = [](int length, char16_t ch = u'x') { return QString(length, QChar(ch)); };
+    const auto byWords = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("ten thousand letters") << run(10000) << byWords;
+    QTest::newRow("one more") << run(10001) << QTextOption::WrapAnywhere;
+    QTest::newRow("two long words") << run(6000) + ' ' + run(6000) << byWords;
+    QTest::newRow("two long lines") << run(6000) + '\n' + run(6000) << byWords;
+    // Qt's line breaker may break after a tab or a hyphen, and between ideographs, but never at a no-break
+    // space.
+    QTest::newRow("words and tabs") << run(6000) + '\t' + run(6000) << byWords;
+    QTest::newRow("hyphenated") << run(6000) + '-' + run(6000) << byWords;
+    QTest::newRow("ideographs") << run(12000, u'\u6f22') << byWords;
+    QTest::newRow("a no-break space") << run(6000) + QChar(0x00a0) + run(6000) << QTextOption::WrapAnywhere;
+    QTest::newRow("a narrow no-break space")
+        << run(6000) + QChar(0x202f) + run(6000) << QTextOption::WrapAnywhere;
+    QTest::newRow("words joined by no-break spaces")
+        << QStringLiteral("This\u00a0rectangle\u00a0holds\u00a0").repeated(800) << QTextOption::WrapAnywhere;
+}
+
+// Wrapping between words takes time that grows with the square of a run with no place to break.
+void TRulesTest::statementWrapsAnywhereOnlyAroundLongRuns() {
+    QFETCH(QString, statement);
+    QFETCH(QTextOption::WrapMode, wrap);
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("This rectangle holds __________ L's,\n") + statement);
+    QCOMPARE(quillory::StatementWrapMode(document), wrap);
+}
+
+void TRulesTest::aBoxTakesWholeCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("taken");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("all of a short text") << "abc" << 5 << "abc";
+    QTest::newRow("as much as fits") << "abcdef" << 4 << "abcd";
+    QTest::newRow("no room") << "abc" << 0 << "";
+    QTest::newRow("a whole pair") << "ab" + emoji + "c" << 4 << "ab" + emoji;
+    QTest::newRow("never half a pair") << "ab" + emoji + "c" << 3 << "ab";
+    QTest::newRow("a pair that does not fit at all") << emoji << 1 << "";
+    QTest::newRow("a lone surrogate is a character of its own")
+        << QStringLiteral("ab") + QChar(0xd83d) + "cd" << 3 << QStringLiteral("ab") + QChar(0xd83d);
+}
+
+void TRulesTest::aBoxTakesWholeCharacters() {
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    QFETCH(QString, taken);
+    QCOMPARE(quillory::FittingText(text, room), taken);
+}
+
+void TRulesTest::theEngineGetsWellFormedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("ASCII") << "L's" << QByteArray("L's");
+    QTest::newRow("accents and an emoji")
+        << QStringLiteral("na\u00efve \U0001F600") << QByteArray("na\xc3\xafve \xf0\x9f\x98\x80");
+    QTest::newRow("a lone high surrogate") << QStringLiteral("a") + QChar(0xd800) + "b"
+                                           << QByteArray(
+                                                  "a\xef\xbf\xbd"
+                                                  "b");
+    QTest::newRow("a lone low surrogate at the end")
+        << QStringLiteral("a") + QChar(0xdc00) << QByteArray("a\xef\xbf\xbd");
+    QTest::newRow("two high surrogates, then a pair") << QString(QChar(0xd83d)) + QStringLiteral("\U0001F600")
+                                                      << QByteArray("\xef\xbf\xbd\xf0\x9f\x98\x80");
+}
+
+void TRulesTest::theEngineGetsWellFormedText() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, utf8);
+    QCOMPARE(QByteArray::fromStdString(quillory::WellFormedUtf8(text)), utf8);
+}
+
+void TRulesTest::eachVerdictHasItsOwnMark_data() {
+    QTest::addColumn<quillory::TCountVerdict>("verdict");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("scale");
+    for (const int size : {12, 16, 32}) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            const QByteArray at = QByteArray::number(size) + " px at " + QByteArray::number(scale);
+            QTest::newRow("holds, " + at) << quillory::TCountVerdict::Holds << "tick" << size << scale;
+            QTest::newRow("does not hold, " + at)
+                << quillory::TCountVerdict::DoesNotHold << "cross" << size << scale;
+            QTest::newRow("not a number, " + at)
+                << quillory::TCountVerdict::NotANumber << "question mark" << size << scale;
+        }
+    }
+}
+
+// Drawn on a clear ground in the box's own text colour, which need not be the window's.
+void TRulesTest::eachVerdictHasItsOwnMark() {
+    QFETCH(quillory::TCountVerdict, verdict);
+    QFETCH(QString, shape);
+    QFETCH(int, size);
+    QFETCH(qreal, scale);
+    QLineEdit box;
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Text, QColor(0x1a237e));
+    palette.setColor(QPalette::WindowText, QColor(0x7f0000));
+    box.setPalette(palette);
+    const QImage drawn = quillory::VerdictMark(verdict, &box).pixmap(QSize(size, size), scale).toImage();
+    QCOMPARE(drawn.size(), QSize(size, size) * scale);
+    QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(quillory::testing::MarkShape(drawn, drawn.rect(), QColor(0x1a237e)), shape);
+    QVERIFY(quillory::VerdictMark(quillory::TCountVerdict::NotTested, &box).isNull());
+}
+
+QTEST_MAIN(TRulesTest)
+#include "rules_test.moc"
