@@ -2,9 +2,10 @@
 # Sets up a Debian 12 machine for Quillory and builds it, then:
 #   scripts/dev.sh run    opens the program; installs only what building and running need
 #                         (scripts/debian-packages-run.txt) and builds no tests
-#   scripts/dev.sh test   runs the whole test suite; installs scripts/debian-packages-test.txt too
+#   scripts/dev.sh test   runs the whole test suite, the window's (build/) and then the web page's (build-web/);
+#                         installs scripts/debian-packages-test.txt too
 #   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
-#                         browser; installs scripts/debian-packages-web.txt
+#                         browser; installs scripts/debian-packages-web.txt and builds no tests
 # Missing packages are installed through sudo when not root. With CI set, warnings are errors and the
 # build goes to build-ci/ instead of build/.
 set -euo pipefail
@@ -37,7 +38,7 @@ install_packages() {
 
 install_packages "${lists[@]}"
 if [ "$1" = web ]; then
-    cmake --preset web
+    cmake --preset web -DBUILD_TESTING=OFF
     cmake --build --preset web
     exec xdg-open build-web/web/quillory.html
 fi
@@ -48,5 +49,10 @@ cmake --build --preset "$preset"
 
 case "$1" in
     run) exec "$binary_dir/window/quillory" ;;
-    test) ctest --preset "$preset" ;;
+    test)
+        ctest --preset "$preset"
+        cmake --preset web -DBUILD_TESTING=ON
+        cmake --build --preset web
+        ctest --preset web
+        ;;
 esac

@@ -1,13 +1,14 @@
-// The web page in Debian's Chromium, opened from disk as a user would: QUILLORY_PAGE=path/to/quillory.html
-// node --test tests/web/ (build-web/web/quillory.html by default). The answers come from the engine tests' table.
+// The web page in Debian's Chromium, opened from disk as a user would. Run by `ctest --preset web`, which sets
+// QUILLORY_PAGE (the built page) and QUILLORY_SOURCE_DIR (the checkout, for the window's layout and the
+// engine tests' table of answers).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const root = new URL("../../", import.meta.url);
-const pagePath = process.env.QUILLORY_PAGE ?? new URL("build-web/web/quillory.html", root).pathname;
+const root = pathToFileURL(`${process.env.QUILLORY_SOURCE_DIR}/`);
+const pagePath = process.env.QUILLORY_PAGE;
 const pageUrl = pathToFileURL(pagePath).href;
 const homepage = process.env.QUILLORY_HOMEPAGE ?? "https://example.org/quillory";
 

@@ -1,10 +1,11 @@
-// How quickly the page answers, in Debian's chromium: node web/bench.mjs [build-web/web/quillory.html]
+// How quickly the page answers, in Debian's chromium, after the web preset's build:
+//   node build-web/tests/web/bench.mjs [PAGE]      (PAGE: build-web/web/quillory.html by default)
 // Reports the time from navigation until the buttons are enabled, and the time of a click on each button with
 // the initial controls, the layout it causes included (the median of many runs).
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const page = process.argv[2] ?? new URL("../build-web/web/quillory.html", import.meta.url).pathname;
+const page = process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname;
 const runs = 200;
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
