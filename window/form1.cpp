@@ -89,6 +89,17 @@ TForm1::TForm1(QWidget* parent)
         box->setMaxLength(quillory::LongestText(kind));
         connect(box, &TLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
     }
+    // A letter's switch is named by its visible words and the letter, as the box holds it, so that a name
+    // spoken or said to speech input matches what the eye sees.
+    for (const auto& [box, letter] :
+         {std::pair{ui->CheckBox1, ui->Edit1}, std::pair{ui->CheckBox2, ui->Edit2}}) {
+        const auto nameSwitch = [box = box, letter = letter] {
+            box->setAccessibleName((box->text() + QLatin1Char(' ') + letter->text()).trimmed());
+        };
+        nameSwitch();
+        connect(letter, &QLineEdit::textChanged, box, nameSwitch);
+    }
+
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 

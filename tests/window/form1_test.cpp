@@ -87,6 +87,7 @@ private slots:
     void statementFollowsTheWrapRule();
     void accessibleNamesSayWhatControlsAreFor_data();
     void accessibleNamesSayWhatControlsAreFor();
+    void letterSwitchesAreNamedByTheirWordsAndLetters();
     void labelsNameTheGuessBoxes();
     void playsWithTheKeyboardAlone();
     void captionOpensTheHomepageOnALeftClick_data();
@@ -766,6 +767,21 @@ void TForm1Test::accessibleNamesSayWhatControlsAreFor() {
     if (!description.isEmpty()) {
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
+}
+
+// Their names begin with the words they show, and follow the letter as it is typed.
+void TForm1Test::letterSwitchesAreNamedByTheirWordsAndLetters() {
+    const auto name = [this](const char* box) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(box))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("CheckBox1"), QStringLiteral("Count occurrences of letter L"));
+    QCOMPARE(name("CheckBox2"), QStringLiteral("Count occurrences of letter N"));
+    auto* letter = child<QLineEdit>("Edit2");
+    letter->setFocus();
+    letter->selectAll();
+    QTest::keyClicks(letter, QStringLiteral("Q"));
+    QCOMPARE(name("CheckBox2"), QStringLiteral("Count occurrences of letter Q"));
+    QVERIFY(name("CheckBox2").startsWith(child<QCheckBox>("CheckBox2")->text()));
 }
 
 void TForm1Test::labelsNameTheGuessBoxes() {
