@@ -1,12 +1,15 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
-// box's text (and, for a check, each count's verdict) out. Strings cross as UTF-8.
+// box's text (and, for a check, each count's verdict and its words) out; each box's limit and the line that
+// says a text was cut to it; and the brief announcement of an answer. Strings cross as UTF-8.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "commands.h"
+#include "front_ends.h"
 
 namespace {
 
@@ -21,8 +24,9 @@ std::string Solve(const std::string& statement, const std::string& letter1, cons
                   bool countLetter1, bool countLetter2, bool countVowels) {
     quillory::TWordCountRec sentenceTally;
     quillory::TWordTable wordTable;
-    const auto lines = quillory::SolvePuzzle(
-        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels), sentenceTally, wordTable);
+    const auto lines =
+        quillory::SolvePuzzle(Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels),
+                              sentenceTally, wordTable);
     std::string text;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) {
@@ -47,7 +51,8 @@ const char* VerdictName(quillory::TCountVerdict verdict) {
     return "NotTested";
 }
 
-// {line, verdicts}: Check's line, and the verdict of each count by name, in the engine's terms.
+// {line, verdicts, said}: Check's line, and each count's verdict by name, in the engine's terms, and in words
+// (empty for a count not tested).
 emscripten::val Check(const std::string& statement, const std::string& letter1, const std::string& letter2,
                       bool countLetter1, bool countLetter2, bool countVowels, const std::string& guess1,
                       const std::string& guess2, const std::string& guess3) {
@@ -57,18 +62,37 @@ emscripten::val Check(const std::string& statement, const std::string& letter1, 
         quillory::JudgeGuesses(Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels),
                                sentenceTally, wordTable, guess1, guess2, guess3);
     emscripten::val verdicts = emscripten::val::array();
+    emscripten::val said = emscripten::val::array();
     for (const quillory::TCountVerdict verdict : judgement.Verdicts) {
         verdicts.call<void>("push", std::string(VerdictName(verdict)));
+        said.call<void>("push", quillory::VerdictText(verdict));
     }
     emscripten::val result = emscripten::val::object();
     result.set("line", judgement.Line);
     result.set("verdicts", verdicts);
+    result.set("said", said);
     return result;
+}
+
+// The brief announcement of the answer lines, given as an array of strings.
+std::string Announcement(const emscripten::val& lines) {
+    return quillory::BriefAnnouncement(emscripten::vecFromJSArray<std::string>(lines));
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillory) {
+    using quillory::TInputBox;
+    emscripten::enum_<TInputBox>("InputBox")
+        .value("Statement", TInputBox::Statement)
+        .value("Letter1", TInputBox::Letter1)
+        .value("Letter2", TInputBox::Letter2)
+        .value("Guess1", TInputBox::Guess1)
+        .value("Guess2", TInputBox::Guess2)
+        .value("Guess3", TInputBox::Guess3);
     emscripten::function("solve", &Solve);
     emscripten::function("check", &Check);
+    emscripten::function("longestText", &quillory::LongestText);
+    emscripten::function("textCutLine", &quillory::TextCutLine);
+    emscripten::function("announcement", &Announcement);
 }

@@ -1,5 +1,7 @@
 // The page's controls, wired to the engine as the window's are: the handlers read the controls, call the
-// engine and show its answer. Nothing here knows a rule of the puzzle.
+// engine and show its answer. Nothing here knows a rule of the puzzle or a text of its own but the words for a
+// browser that cannot run it. Written for the browsers that the README names: no newer feature is used
+// without a fallback.
 "use strict";
 
 const byId = (id) => document.getElementById(id);
@@ -10,12 +12,11 @@ const letterBoxes = [byId("Edit1"), byId("Edit2")];
 const switches = [byId("CheckBox1"), byId("CheckBox2"), byId("CheckBox3")];
 const guessBoxes = [byId("Edit3"), byId("Edit4"), byId("Edit5")];
 const buttons = [byId("SolveitBtn"), byId("CheckitBtn")];
-
-const VerdictTexts = {
-  Holds: "This count holds",
-  DoesNotHold: "This count does not hold",
-  NotANumber: "Not a number from 0 to 99",
-};
+// Each box that takes text, by the engine's name for it.
+const textBoxes = [
+  [statement, "Statement"], [letterBoxes[0], "Letter1"], [letterBoxes[1], "Letter2"],
+  [guessBoxes[0], "Guess1"], [guessBoxes[1], "Guess2"], [guessBoxes[2], "Guess3"],
+];
 
 // A tick, a cross and a question mark: told apart by shape, drawn in the text's colour.
 const MarkPaths = {
@@ -24,37 +25,34 @@ const MarkPaths = {
   NotANumber: "M6.5 7 A3.5 3.5 0 1 1 11.5 10.2 C10.4 10.9 10 11.6 10 13 M10 16.2 V16.6",
 };
 
-// What the engine receives: the control's text as well-formed Unicode, so that a lone surrogate, which UTF-8
-// cannot hold, arrives as U+FFFD.
-const text = (control) => control.value.toWellFormed();
+// A text as the engine receives it: well-formed Unicode, so that a lone surrogate, which UTF-8 cannot hold,
+// arrives as U+FFFD, as the window sends it too. toWellFormed is newer than some browsers the page serves.
+const wellFormed = String.prototype.toWellFormed
+  ? (text) => text.toWellFormed()
+  : (text) => text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, (unit) => (unit.length === 2 ? unit : "\uFFFD"));
+const text = (control) => wellFormed(control.value);
 
 function settings() {
   return [text(statement), text(letterBoxes[0]), text(letterBoxes[1]), ...switches.map((box) => box.checked)];
 }
 
-function show(answer) {
-  answers.value = answer;
-  // A live region announces a change of its text only, so it is emptied first.
+// A live region announces a change of its text only, so it is emptied first.
+function announce(announcement) {
   announcer.textContent = "";
   requestAnimationFrame(() => {
-    announcer.textContent = answer;
+    announcer.textContent = announcement;
   });
 }
 
-function showVerdict(box, verdict) {
+function showVerdict(box, verdict, said) {
   const mark = box.parentElement.querySelector(".mark");
-  const description = byId(`${box.id}Verdict`);
-  const said = VerdictTexts[verdict];
-  if (said === undefined) {
+  if (!said) {
     mark.replaceChildren();
     box.removeAttribute("title");
-    box.removeAttribute("aria-describedby");
-    description.textContent = "";
     return;
   }
   const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
   svg.setAttribute("viewBox", "0 0 20 20");
-  svg.dataset.verdict = verdict;
   const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
   path.setAttribute("d", MarkPaths[verdict]);
   path.setAttribute("fill", "none");
@@ -64,41 +62,86 @@ function showVerdict(box, verdict) {
   path.setAttribute("stroke-linejoin", "round");
   svg.append(path);
   mark.replaceChildren(svg);
+  // The tooltip, which assistive technology gives as the box's description.
   box.title = said;
-  description.textContent = said;
-  box.setAttribute("aria-describedby", description.id);
 }
 
 function clearVerdicts() {
   for (const box of guessBoxes) {
-    showVerdict(box, "NotTested");
+    showVerdict(box, "NotTested", "");
   }
 }
 
 function start(engine) {
+  const show = (answer, lines) => {
+    answers.value = answer;
+    announce(engine.announcement(lines));
+  };
   const solve = () => {
     clearVerdicts();
-    show(engine.solve(...settings()));
+    const answer = engine.solve(...settings());
+    show(answer, answer.split("\n"));
   };
-  const check = () => {
+  // After Enter in a guess box, its own verdict is announced after the line.
+  const check = (from) => {
     const judgement = engine.check(...settings(), ...guessBoxes.map(text));
-    show(judgement.line);
-    guessBoxes.forEach((box, k) => showVerdict(box, judgement.verdicts[k]));
+    guessBoxes.forEach((box, k) => showVerdict(box, judgement.verdicts[k], judgement.said[k]));
+    const k = guessBoxes.indexOf(from);
+    show(judgement.line, [judgement.line, k >= 0 ? judgement.said[k] : ""]);
   };
   buttons[0].addEventListener("click", solve);
-  buttons[1].addEventListener("click", check);
+  buttons[1].addEventListener("click", () => check(null));
   for (const box of guessBoxes) {
     box.addEventListener("keydown", (event) => {
-      if (event.key === "Enter" && !event.isComposing) {
+      // Enter that ends an input method's composition only commits it.
+      if (event.key === "Enter" && !event.isComposing && event.keyCode !== 229) {
         event.preventDefault();
-        check();
+        check(box);
       }
     });
   }
+
+  // Each box holds what the window's does, and says so when a paste, a drop or typing is cut to fit; the
+  // browser itself cuts, on whole characters, and keeps its undo.
+  for (const [box, kind] of textBoxes) {
+    const longest = engine.longestText(engine.InputBox[kind]);
+    const cut = () => show(engine.textCutLine(engine.InputBox[kind]), [engine.textCutLine(engine.InputBox[kind])]);
+    const room = () => longest - (box.value.length - (box.selectionEnd - box.selectionStart));
+    box.maxLength = longest;
+    box.addEventListener("beforeinput", (event) => {
+      if (event.isComposing || !event.inputType.startsWith("insert")) {
+        return;
+      }
+      const lineBreak = event.inputType === "insertLineBreak" || event.inputType === "insertParagraph";
+      const inserted = lineBreak ? "\n" : event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+      // A text area holds each line break as one character, whatever the clipboard held.
+      if (inserted.replace(/\r\n?/g, "\n").length > room()) {
+        cut();
+      }
+    });
+    let roomBeforeComposing = 0;
+    box.addEventListener("compositionstart", () => {
+      roomBeforeComposing = room();
+    });
+    box.addEventListener("compositionend", (event) => {
+      if ((event.data ?? "").length > roomBeforeComposing) {
+        cut();
+      }
+    });
+  }
+
   for (const button of buttons) {
     button.disabled = false;
   }
-  performance.mark("quillory-ready");  // read by web/bench.mjs
+  performance.mark("quillory-ready");  // read by the page's benchmark
+}
+
+// Says in the answer box why the page cannot play here; the buttons stay disabled.
+let unplayable = "";
+function cannotPlay(why) {
+  unplayable = why;
+  answers.value = why;
+  announce(why);
 }
 
 // Any change to what a check read takes its marks away.
@@ -109,5 +152,31 @@ for (const box of switches) {
   box.addEventListener("change", clearVerdicts);
 }
 
-const wasmBinary = Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0));
-createQuilloryEngine({ wasmBinary }).then(start);
+// Loaded again, after Back say, the browser puts back some controls' values and not others, once the page has
+// loaded, and the answer box would no longer match them: the page starts as it was built. One that the
+// browser shows again from its back-forward cache is as it was.
+window.addEventListener("pageshow", (event) => {
+  if (event.persisted) {
+    return;
+  }
+  for (const control of document.querySelectorAll("textarea, input")) {
+    if (control.type === "checkbox") {
+      control.checked = control.defaultChecked;
+    } else {
+      control.value = control.defaultValue;
+    }
+  }
+  clearVerdicts();
+  if (unplayable) {
+    answers.value = unplayable;
+  }
+});
+
+if (typeof WebAssembly !== "object") {
+  cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
+} else {
+  const wasmBinary = Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0));
+  createQuilloryEngine({ wasmBinary }).then(start, () => {
+    cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
+  });
+}

@@ -1,42 +1,131 @@
 // How quickly the page answers, in Debian's chromium, after the web preset's build:
 //   node build-web/tests/web/bench.mjs [PAGE]      (PAGE: build-web/web/quillory.html by default)
-// Reports the time from navigation until the buttons are enabled, and the time of a click on each button with
-// the initial controls, the layout it causes included (the median of many runs).
+// Reports, as information and not as a test:
+// - the time from navigation until the buttons are enabled, and the time of a click on each button with the
+//   initial controls, the layout it causes included (the median of many runs);
+// - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
+//   been drawn;
+// - a paste of 50 MB into each kind of box, and then a keystroke in it and a click on "Solve it!", each until
+//   the next frame has been drawn.
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const page = process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname;
+const page = pathToFileURL(process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname).href;
 const runs = 200;
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ready = () => performance.getEntriesByName("quillory-ready").length > 0;
 
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
-const readyTimes = [];
-for (let load = 0; load < 10; ++load) {
+
+// Milliseconds from the page's navigation until it is ready, over ten fresh visits.
+async function timeToReady(options, slowdown) {
+  const times = [];
+  for (let load = 0; load < 10; ++load) {
+    const context = await browser.newContext(options);
+    const tab = await context.newPage();
+    if (slowdown > 1) {
+      await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    }
+    await tab.goto(page);
+    await tab.waitForFunction(ready);
+    times.push(await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime));
+    await context.close();
+  }
+  return median(times);
+}
+
+// Gives the page untilDrawn(start): a promise of the time since `start` once the frame that shows what was
+// just done has been drawn.
+const installUntilDrawn = () => {
+  window.untilDrawn = (start) => new Promise((resolve) => {
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now() - start);
+      channel.port2.postMessage(null);
+    });
+  });
+};
+
+console.log(`ready after navigation: median ${(await timeToReady({}, 1)).toFixed(1)} ms over 10 loads`);
+{
   const context = await browser.newContext();
   const tab = await context.newPage();
-  await tab.goto(pathToFileURL(page).href);
-  await tab.waitForFunction(() => performance.getEntriesByName("quillory-ready").length > 0);
-  readyTimes.push(await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime));
+  await tab.goto(page);
+  await tab.waitForFunction(ready);
+  for (const id of ["SolveitBtn", "CheckitBtn"]) {
+    const times = await tab.evaluate(({ id, runs }) => {
+      const button = document.getElementById(id);
+      const times = [];
+      for (let run = 0; run < runs; ++run) {
+        const start = performance.now();
+        button.click();
+        void document.body.offsetHeight;  // the layout the new answer causes
+        times.push(performance.now() - start);
+      }
+      return times;
+    }, { id, runs });
+    console.log(`${id} click with layout: median ${median(times).toFixed(3)} ms, slowest ${Math.max(...times).toFixed(3)} ms over ${runs}`);
+  }
   await context.close();
 }
-console.log(`ready after navigation: median ${median(readyTimes).toFixed(1)} ms over ${readyTimes.length} loads`);
 
-const context = await browser.newContext();
-const tab = await context.newPage();
-await tab.goto(pathToFileURL(page).href);
-await tab.waitForFunction(() => performance.getEntriesByName("quillory-ready").length > 0);
-for (const id of ["SolveitBtn", "CheckitBtn"]) {
-  const times = await tab.evaluate(({ id, runs }) => {
-    const button = document.getElementById(id);
+const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await timeToReady(phone, 6)).toFixed(1)} ms over 10 loads`);
+{
+  const context = await browser.newContext(phone);
+  const tab = await context.newPage();
+  await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: 6 });
+  await tab.goto(page);
+  await tab.waitForFunction(ready);
+  await tab.evaluate(installUntilDrawn);
+  for (const id of ["SolveitBtn", "CheckitBtn"]) {
     const times = [];
-    for (let run = 0; run < runs; ++run) {
-      const start = performance.now();
-      button.click();
-      void document.body.offsetHeight;  // the layout the new answer causes
-      times.push(performance.now() - start);
+    for (let run = 0; run < 20; ++run) {
+      times.push(await tab.evaluate(async (id) => {
+        const start = performance.now();
+        document.getElementById(id).click();
+        return window.untilDrawn(start);
+      }, id));
     }
-    return times;
-  }, { id, runs });
-  console.log(`${id} click with layout: median ${median(times).toFixed(3)} ms, slowest ${Math.max(...times).toFixed(3)} ms over ${runs}`);
+    console.log(`phone: ${id} click until drawn: median ${median(times).toFixed(1)} ms over ${times.length}`);
+  }
+  await context.close();
+}
+
+// A paste through the clipboard with Ctrl+V, timed from the key until the frame that shows it has been drawn.
+for (const [kind, id] of [["statement", "Memo1"], ["letter box", "Edit1"], ["guess box", "Edit3"]]) {
+  const context = await browser.newContext();
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  const tab = await context.newPage();
+  tab.setDefaultTimeout(600_000);
+  await tab.goto(page);
+  await tab.waitForFunction(ready);
+  await tab.evaluate(installUntilDrawn);
+  await tab.evaluate(() => navigator.clipboard.writeText("Lorem ipsum dolor sit amet. ".repeat(50e6 / 28)));
+  await tab.focus(`#${id}`);
+  await tab.keyboard.press("Control+A");
+  // Each key's time starts at its keydown, which the page sees before its default action.
+  await tab.evaluate((id) => {
+    window.drawn = [];
+    document.getElementById(id).addEventListener("keydown", () => {
+      window.untilDrawn(performance.now()).then((ms) => window.drawn.push(ms));
+    });
+  }, id);
+  const timed = async (act) => {
+    const count = await tab.evaluate(() => window.drawn.length);
+    await act();
+    await tab.waitForFunction((count) => window.drawn.length > count, count);
+    return tab.evaluate(() => window.drawn.at(-1));
+  };
+  const paste = await timed(() => tab.keyboard.press("Control+V"));
+  const held = await tab.evaluate((id) => document.getElementById(id).value.length, id);
+  const keystroke = await timed(() => tab.keyboard.press("Backspace"));
+  const solve = await tab.evaluate(async () => {
+    const start = performance.now();
+    document.getElementById("SolveitBtn").click();
+    return window.untilDrawn(start);
+  });
+  console.log(`50 MB pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then a keystroke ${keystroke.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
+  await context.close();
 }
 await browser.close();

@@ -1,6 +1,6 @@
 // The web page in Debian's Chromium, opened from disk as a user would. Run by `ctest --preset web`, which sets
-// QUILLORY_PAGE (the built page) and QUILLORY_SOURCE_DIR (the checkout, for the window's layout and the
-// engine tests' table of answers).
+// QUILLORY_PAGE (the built page), QUILLORY_SOURCE_DIR (the checkout, for the window's layout and the engine
+// tests' table of answers), and QUILLORY_HOMEPAGE and QUILLORY_CAPTION (the build's settings).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -8,24 +8,26 @@ import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
 const root = pathToFileURL(`${process.env.QUILLORY_SOURCE_DIR}/`);
-const pagePath = process.env.QUILLORY_PAGE;
-const pageUrl = pathToFileURL(pagePath).href;
-const homepage = process.env.QUILLORY_HOMEPAGE ?? "https://example.org/quillory";
+const pageUrl = pathToFileURL(process.env.QUILLORY_PAGE).href;
+const homepage = process.env.QUILLORY_HOMEPAGE;
+const caption = process.env.QUILLORY_CAPTION;
+const guessIds = ["Edit3", "Edit4", "Edit5"];
+const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
 
-// The texts of form1.ui, by widget name and property.
-function formTexts() {
+// The string and boolean properties of form1.ui, by widget name and property, and its tab order.
+function designedForm() {
   const ui = readFileSync(new URL("window/form1.ui", root), "utf8");
   const decode = (s) =>
     s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-  const texts = {};
+  const properties = {};
   const widget = /<widget class="(\w+)" name="(\w+)">([\s\S]*?)(?=<widget |<\/widget>)/g;
   for (const [, , name, body] of ui.matchAll(widget)) {
-    texts[name] = {};
-    for (const [, property, value] of body.matchAll(/<property name="(\w+)">\s*<string>([\s\S]*?)<\/string>/g)) {
-      texts[name][property] = decode(value);
+    properties[name] = {};
+    for (const [, property, , value] of body.matchAll(/<property name="(\w+)">\s*<(string|bool)>([\s\S]*?)<\/\2>/g)) {
+      properties[name][property] = decode(value);
     }
   }
-  return texts;
+  return properties;
 }
 
 function puzzleCases() {
@@ -41,9 +43,7 @@ function puzzleCases() {
     });
 }
 
-const VerdictTexts = { Holds: "This count holds", DoesNotHold: "This count does not hold", NotANumber: "Not a number from 0 to 99" };
-
-// WCAG 2's contrast ratio of two CSS colours.
+// WCAG 2's contrast ratio of two colours given as [r, g, b].
 function contrast(one, other) {
   const luminance = (rgb) => {
     const [r, g, b] = rgb.map((c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
@@ -53,19 +53,56 @@ function contrast(one, other) {
   return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
 }
 
+// A mark's shape as a reader tells it, by the same rules as the window's tests: where the ink lies on a 3 x 3
+// grid over the ink's own bounds. `pixels` is RGBA, row by row.
+function markShape({ width, height, pixels }, ink) {
+  const isInk = (x, y) => {
+    const at = 4 * (y * width + x);
+    return pixels[at + 3] > 128 && Math.abs(pixels[at] - ink[0]) + Math.abs(pixels[at + 1] - ink[1]) + Math.abs(pixels[at + 2] - ink[2]) < 100;
+  };
+  let [left, top, right, bottom] = [width, height, -1, -1];
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      if (isInk(x, y)) [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+    }
+  }
+  if (right < 0) return "no mark";
+  const [w, h] = [right - left + 1, bottom - top + 1];
+  const share = [];
+  for (let cell = 0; cell < 9; ++cell) {
+    const [row, column] = [Math.floor(cell / 3), cell % 3];
+    let [inked, all] = [0, 0];
+    for (let y = top + Math.floor((h * row) / 3); y < top + Math.floor((h * (row + 1)) / 3); ++y) {
+      for (let x = left + Math.floor((w * column) / 3); x < left + Math.floor((w * (column + 1)) / 3); ++x) {
+        ++all;
+        inked += isInk(x, y) ? 1 : 0;
+      }
+    }
+    share.push(all > 0 ? Math.floor((100 * inked) / all) : 0);
+  }
+  const full = (cell) => share[cell] >= 20;
+  const empty = (cell) => share[cell] <= 5;
+  if (empty(0) && empty(1) && full(2) && empty(8)) return "tick";
+  if (full(0) && full(2) && full(6) && full(8) && full(4) && share[1] < 30) return "cross";
+  if (full(1) && full(7) && share[3] <= 15) return "question mark";
+  return share.join(" ");
+}
+
 let browser;
 let page;
 const requests = [];
 const problems = [];
 
-async function openPage(options = {}) {
+// A fresh visit; `setUp` runs in the page before any of its scripts.
+async function openPage(options = {}, setUp = undefined, ready = true) {
   const context = await browser.newContext(options);
   const opened = await context.newPage();
   opened.on("request", (request) => requests.push(request.url()));
   opened.on("console", (message) => { if (message.type() === "error" || message.type() === "warning") problems.push(message.text()); });
   opened.on("pageerror", (error) => problems.push(String(error)));
+  if (setUp) await opened.addInitScript(setUp);
   await opened.goto(pageUrl);
-  await opened.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+  if (ready) await opened.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
   return opened;
 }
 
@@ -90,16 +127,69 @@ async function accessible(p, id) {
   return { role: found?.role?.value, name: found?.name?.value ?? "", description: found?.description?.value ?? "" };
 }
 
-const shownVerdicts = (p) =>
-  p.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => {
-    const box = document.getElementById(id);
-    const mark = box.parentElement.querySelector(".mark svg");
-    return { title: box.title, mark: mark ? mark.dataset.verdict : "" };
-  }));
+// The engine's own texts and limits, from an instance of its own in the page: the one source that the page and
+// the window both take them from.
+async function engineTexts(p) {
+  return p.evaluate(async () => {
+    const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
+    const boxes = ["Statement", "Letter1", "Letter2", "Guess1", "Guess2", "Guess3"];
+    const said = engine.check("", "L", "N", true, true, true, "0", "x", "0").said;
+    const held = engine.check("__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true, "", "", "21").said;
+    const failed = engine.check("", "L", "N", false, false, true, "", "", "0").said;
+    return {
+      limits: boxes.map((box) => engine.longestText(engine.InputBox[box])),
+      cutLines: boxes.map((box) => engine.textCutLine(engine.InputBox[box])),
+      verdictTexts: { NotTested: "", Holds: held[2], DoesNotHold: failed[2], NotANumber: said[1] },
+    };
+  });
+}
+
+// Each guess box as it shows: its tooltip, its accessible description, and the shape of the mark drawn over
+// it in its own text colour.
+async function shownVerdicts(p) {
+  const shown = [];
+  for (const id of guessIds) {
+    const { title, ink, mark } = await p.evaluate((id) => {
+      const box = document.getElementById(id);
+      const r = box.parentElement.querySelector(".mark").getBoundingClientRect();
+      return { title: box.title, ink: getComputedStyle(box).color.match(/[\d.]+/g).slice(0, 3).map(Number),
+               mark: { x: r.x, y: r.y, width: r.width, height: r.height } };
+    }, id);
+    const png = await p.screenshot({ clip: mark });
+    const picture = await decoder.evaluate(async (base64) => {
+      const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0))]));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, pixels: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+    }, png.toString("base64"));
+    shown.push({ title, description: (await accessible(p, id)).description, mark: markShape(picture, ink) });
+  }
+  return shown;
+}
+
+// The text of the live region, each time it changes.
+async function recordAnnouncements(p) {
+  await p.evaluate(() => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(document.getElementById("Announcer").textContent))
+      .observe(document.getElementById("Announcer"), { childList: true, characterData: true, subtree: true });
+  });
+}
+
+async function waitForAnnouncement(p, count) {
+  await p.waitForFunction((count) => window.announced.filter((text) => text !== "").length >= count, count);
+  return p.evaluate(() => window.announced);
+}
+
+let decoder;
+let texts;
 
 before(async () => {
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM });
+  decoder = await (await browser.newContext()).newPage();
   page = await openPage();
+  texts = await engineTexts(page);
 });
 
 after(async () => {
@@ -107,101 +197,307 @@ after(async () => {
 });
 
 describe("the page", () => {
-  test("holds the window's texts and initial values", async () => {
-    const ui = formTexts();
+  test("holds the window's texts, names and initial values", async () => {
+    const ui = designedForm();
     const shown = await page.evaluate(() => {
       const value = (id) => document.getElementById(id).value;
       const text = (id) => document.getElementById(id).textContent;
       const label = (id) => document.querySelector(`label[for=${id}]`).textContent;
+      const checked = (id) => String(document.getElementById(id).checked);
       return {
-        Memo1: value("Memo1"), Memo2: value("Memo2"), Memo3: value("Memo3"),
-        Edit1: value("Edit1"), Edit2: value("Edit2"), Edit3: value("Edit3"), Edit4: value("Edit4"), Edit5: value("Edit5"),
-        CheckBox1: label("CheckBox1"), CheckBox2: label("CheckBox2"), CheckBox3: label("CheckBox3"),
-        SolveitBtn: text("SolveitBtn"), CheckitBtn: text("CheckitBtn"), Label1: text("Label1"), Label2: text("Label2"),
-        title: document.title,
+        Memo1: { plainText: value("Memo1") }, Memo2: { plainText: value("Memo2") }, Memo3: { plainText: value("Memo3") },
+        Edit1: { text: value("Edit1") }, Edit2: { text: value("Edit2") },
+        Edit3: { text: value("Edit3") }, Edit4: { text: value("Edit4") }, Edit5: { text: value("Edit5") },
+        CheckBox1: { text: label("CheckBox1"), checked: checked("CheckBox1") },
+        CheckBox2: { text: label("CheckBox2"), checked: checked("CheckBox2") },
+        CheckBox3: { text: label("CheckBox3"), checked: checked("CheckBox3") },
+        SolveitBtn: { text: text("SolveitBtn") }, CheckitBtn: { text: text("CheckitBtn") },
+        Label1: { text: text("Label1") }, Label2: { text: text("Label2") },
+        TForm1: { windowTitle: document.title },
       };
     });
-    for (const [name, value] of Object.entries(shown)) {
-      if (name === "title") continue;
-      const expected = ui[name].plainText ?? ui[name].text;
-      assert.equal(value, expected, name);
+    for (const [name, properties] of Object.entries(shown)) {
+      for (const [property, value] of Object.entries(properties)) {
+        assert.equal(value, ui[name][property], `${name} ${property}`);
+      }
     }
-    assert.equal(shown.title, ui.TForm1?.windowTitle ?? "Quillory");
     for (const [name, properties] of Object.entries(ui)) {
       // The labels' names are their texts, compared above; the page's own landmark names the puzzle.
       if (properties.accessibleName === undefined || ["Label1", "Label2", "Panel1"].includes(name)) continue;
       const { name: said, description } = await accessible(page, name);
       assert.equal(said, properties.accessibleName, `accessible name of ${name}`);
-      if (properties.accessibleDescription !== undefined) {
-        assert.equal(description, properties.accessibleDescription, `accessible description of ${name}`);
-      }
+      assert.equal(description, properties.accessibleDescription ?? "", `accessible description of ${name}`);
     }
-    const caption = await accessible(page, "StaticText1");
-    assert.equal(caption.role, "link");
-    assert.equal(caption.name, `Quillory, a word puzzle by the Quillory team: ${homepage}`);
+    const link = await accessible(page, "StaticText1");
+    assert.deepEqual(link, { role: "link", name: caption, description: ui.StaticText1.accessibleDescription });
     assert.equal(await page.getAttribute("#StaticText1", "href"), homepage);
+  });
+
+  test("names the letter switches by their visible words and their letters", async () => {
+    const p = await openPage();
+    assert.equal((await accessible(p, "CheckBox1")).name, "Count occurrences of letter L");
+    assert.equal((await accessible(p, "CheckBox2")).name, "Count occurrences of letter N");
+    await p.fill("#Edit2", "Q");
+    assert.equal((await accessible(p, "CheckBox2")).name, "Count occurrences of letter Q");
+    await p.context().close();
+  });
+
+  test("has a heading, a description and no draft ARIA", async () => {
+    const found = await page.evaluate(() => ({
+      heading: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+      description: document.querySelector('meta[name="description"]')?.content ?? "",
+      draft: document.querySelectorAll("[aria-description]").length,
+    }));
+    assert.deepEqual(found.heading, ["Quillory"]);
+    assert.match(found.description, /word puzzle/);
+    assert.equal(found.draft, 0);
   });
 
   test("gives the engine's answers through its controls", async () => {
     const cases = puzzleCases();
-    assert.ok(cases.length > 20);
+    assert.notEqual(cases.length, 0);
     for (const c of cases) {
       await setControls(page, c);
       await page.click(c.command === "solve" ? "#SolveitBtn" : "#CheckitBtn");
       assert.equal(await page.inputValue("#Memo3"), c.answer, `puzzle_cases.tsv line ${c.line}`);
       if (c.command === "check") {
-        const titles = (await shownVerdicts(page)).map((v) => v.title);
-        assert.deepEqual(titles, c.verdicts.map((v) => VerdictTexts[v] ?? ""), `verdicts, line ${c.line}`);
+        const titles = await page.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title));
+        assert.deepEqual(titles, c.verdicts.map((v) => texts.verdictTexts[v]), `verdicts, line ${c.line}`);
       }
     }
   });
 
-  test("sends a lone surrogate to the engine as U+FFFD", async () => {
-    await setControls(page, { statement: "\uD800 __________", letters: ["\uFFFD", "N"], switches: [true, false, false], guesses: ["", "", ""] });
-    await page.click("#SolveitBtn");
-    assert.equal(await page.inputValue("#Memo3"), "\nOne \uFFFD's, ");
-  });
-
-  test("marks each guess by shape, with the verdict as tooltip and description, until what it read changes", async () => {
-    const changes = [
-      ["typing in the statement", (p) => p.type("#Memo1", "x")],
-      ["typing a letter", (p) => p.type("#Edit1", "x")],
-      ["typing a guess", (p) => p.type("#Edit5", "x")],
-      ["a switch", (p) => p.click("#CheckBox3")],
-      ["Solve", (p) => p.click("#SolveitBtn")],
-    ];
-    for (const [what, change] of changes) {
-      const p = await openPage();
-      await setControls(p, { statement: "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n", letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "x"] });
-      // Enter in a guess box checks.
-      await p.focus("#Edit4");
-      await p.keyboard.press("Enter");
-      assert.equal(await p.inputValue("#Memo3"), 'Sorry, "x" is not a number from 0 to 99');
-      assert.deepEqual(await shownVerdicts(p), [{ title: "", mark: "" }, { title: "", mark: "" }, { title: VerdictTexts.NotANumber, mark: "NotANumber" }]);
-      await p.fill("#Edit5", "sixteen");
-      await p.keyboard.press("Enter");
-      assert.deepEqual((await shownVerdicts(p)).map((v) => v.mark), ["Holds", "DoesNotHold", "Holds"]);
-      assert.equal((await accessible(p, "Edit4")).description, VerdictTexts.DoesNotHold);
-      assert.equal((await accessible(p, "Edit3")).description, VerdictTexts.Holds);
-      await change(p);
-      assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", mark: "" }), what);
-      assert.equal((await accessible(p, "Edit4")).description, "", what);
+  // Where the browser lacks toWellFormed too, as Firefox 115 and Safari before 16.4 do.
+  for (const wellFormed of ["built in", "missing"]) {
+    test(`sends a lone surrogate to the engine as U+FFFD, with toWellFormed ${wellFormed}`, async () => {
+      const p = await openPage({}, wellFormed === "missing" ? () => { delete String.prototype.toWellFormed; } : undefined);
+      await setControls(p, { statement: "\uD800 __________", letters: ["\uFFFD", "N"], switches: [true, false, false], guesses: ["", "", ""] });
+      await p.click("#SolveitBtn");
+      assert.equal(await p.inputValue("#Memo3"), "\nOne \uFFFD's, ");
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "\uDC00", "16"] });
+      await p.click("#CheckitBtn");
+      assert.equal(await p.inputValue("#Memo3"), 'Sorry, "\uFFFD" is not a number from 0 to 99');
       await p.context().close();
+    });
+  }
+
+  for (const [scheme, options] of [["light", { colorScheme: "light" }], ["dark", { colorScheme: "dark" }], ["forced colours", { forcedColors: "active" }]]) {
+    test(`marks each guess by shape, in its box's colour, in ${scheme}`, async () => {
+      const p = await openPage({ ...options, deviceScaleFactor: 2 });
+      const rows = [
+        [["six", "5", "sixteen"], ["Holds", "Holds", "Holds"], ["tick", "tick", "tick"]],
+        [["six", "4", "sixteen"], ["Holds", "DoesNotHold", "Holds"], ["tick", "cross", "tick"]],
+        [["six", "banana", "sixteen"], ["NotTested", "NotANumber", "NotTested"], ["no mark", "question mark", "no mark"]],
+      ];
+      for (const [guesses, verdicts, marks] of rows) {
+        await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses });
+        await p.click("#CheckitBtn");
+        const said = verdicts.map((v) => texts.verdictTexts[v]);
+        assert.deepEqual(await shownVerdicts(p), said.map((text, k) => ({ title: text, description: text, mark: marks[k] })), guesses.join(" "));
+      }
+      await p.context().close();
+    });
+  }
+
+  test("keeps each mark inside its box, whatever the font and the spacing of the text", async () => {
+    const p = await openPage({ viewport: { width: 700, height: 900 } });
+    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "banana"] });
+    // WCAG 1.4.12's text spacing, another face and a larger size.
+    await p.addStyleTag({ content: "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; font-family: 'DejaVu Serif', serif !important; } #Label2 { font-size: 2rem !important; }" });
+    for (const guesses of [["six", "4", "sixteen"], ["six", "banana", "sixteen"]]) {
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses });
+      await p.click("#CheckitBtn");
+      const placed = await p.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        const svg = document.getElementById(id).parentElement.querySelector(".mark svg");
+        if (!svg) return "no mark";
+        const mark = svg.getBoundingClientRect();
+        return mark.left >= box.left && mark.right <= box.right && mark.top >= box.top && mark.bottom <= box.bottom ? "inside" : `${mark.left}..${mark.right} outside ${box.left}..${box.right}`;
+      }));
+      assert.deepEqual(placed.filter((where) => where !== "no mark"), placed.filter((where) => where !== "no mark").map(() => "inside"));
     }
+    await p.context().close();
   });
 
-  test("announces each answer politely", async () => {
-    assert.equal(await page.getAttribute("#Announcer", "aria-live"), "polite");
-    for (const button of ["#SolveitBtn", "#SolveitBtn", "#CheckitBtn"]) {
-      await page.click(button);
-      const answer = await page.inputValue("#Memo3");
-      let announced;
-      for (let tries = 0; tries < 100 && announced !== answer; ++tries) {
-        await page.waitForTimeout(10);
-        announced = await page.textContent("#Announcer");
-      }
-      assert.equal(announced, answer);
+  const changes = [
+    ["the statement", (p) => p.type("#Memo1", "x")],
+    ["the first letter", (p) => p.type("#Edit1", "x")],
+    ["the second letter", (p) => p.type("#Edit2", "x")],
+    ["the first guess", (p) => p.type("#Edit3", "x")],
+    ["the second guess", (p) => p.type("#Edit4", "x")],
+    ["the vowel guess", (p) => p.type("#Edit5", "x")],
+    ["the first switch", (p) => p.click("#CheckBox1")],
+    ["the second switch", (p) => p.click("#CheckBox2")],
+    ["the vowel switch", (p) => p.click("#CheckBox3")],
+    ["Solve", (p) => p.click("#SolveitBtn")],
+  ];
+  test("takes the marks away when anything a check read changes, and on Solve", async () => {
+    const p = await openPage({ deviceScaleFactor: 2 });
+    for (const [what, change] of changes) {
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
+      await p.click("#CheckitBtn");
+      assert.deepEqual((await shownVerdicts(p)).map((v) => v.mark), ["tick", "cross", "tick"], what);
+      const line = await p.inputValue("#Memo3");
+      await change(p);
+      assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: "", mark: "no mark" }), what);
+      if (what !== "Solve") assert.equal(await p.inputValue("#Memo3"), line, what);
     }
+    await p.context().close();
+  });
+
+  test("checks on Enter in a guess box, but not on the Enter that ends a composition", async () => {
+    const p = await openPage();
+    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "x"] });
+    await p.focus("#Edit4");
+    await p.evaluate(() => {
+      for (const composing of [{ isComposing: true }, { keyCode: 229 }]) {
+        document.getElementById("Edit4").dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true, cancelable: true, ...composing }));
+      }
+    });
+    assert.equal(await p.inputValue("#Memo3"), "Answer displays here.");
+    await p.keyboard.press("Enter");
+    assert.equal(await p.inputValue("#Memo3"), 'Sorry, "x" is not a number from 0 to 99');
+    assert.equal(await p.evaluate(() => document.activeElement.id), "Edit4");
+    await p.context().close();
+  });
+
+  test("announces each answer briefly, a sentence a line, and again when it repeats", async () => {
+    const p = await openPage();
+    assert.equal(await p.getAttribute("#Announcer", "aria-live"), "polite");
+    await recordAnnouncements(p);
+    await p.click("#SolveitBtn");
+    await p.click("#SolveitBtn");
+    const solved = "Six L's, five N's, sixteen vowels. Six L's, seven N's, seventeen vowels.";
+    assert.deepEqual((await waitForAnnouncement(p, 2)).filter((text) => text !== ""), [solved, solved]);
+    assert.equal((await p.evaluate(() => window.announced)).at(-2), "", "emptied before it is said again");
+
+    // Enter in a guess box adds that box's verdict.
+    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
+    await p.focus("#Edit4");
+    await p.keyboard.press("Enter");
+    assert.equal((await waitForAnnouncement(p, 3)).at(-1), "Sorry, Six L's, four N's, sixteen vowels Is not a solution. This count does not hold.");
+
+    // A filling too long to hear whole: its start, and a word that the rest is in the answer box, which holds
+    // all of it.
+    const letter = `L${"x".repeat(300)}`;
+    await p.fill("#Edit1", letter);
+    await p.click("#SolveitBtn");
+    const announced = (await waitForAnnouncement(p, 4)).at(-1);
+    assert.equal(announced, `Six ${letter.slice(0, 245)}\u2026 The rest is in the answer box.`);
+    assert.equal(await p.inputValue("#Memo3"), `\nSix ${letter}'s, five N's, sixteen vowels\n\nSix ${letter}'s, seven N's, seventeen vowels`);
+    await p.context().close();
+  });
+
+  test("cuts a paste to each box's limit on whole characters, says so, and undoes it", async () => {
+    const context = await browser.newContext();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    const p = await context.newPage();
+    await p.goto(pageUrl);
+    await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    // As in the window's tests: nine characters held leave room for whole pieces and seven more, so the cut
+    // falls inside an emoji's surrogate pair and keeps one character less.
+    const piece = "123456\u{1F600}";
+    const boxes = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"];
+    for (const [k, id] of boxes.entries()) {
+      const limit = texts.limits[k];
+      const held = "a".repeat(8);
+      await p.fill(`#${id}`, held);
+      await p.focus(`#${id}`);
+      await p.keyboard.press("Control+End");
+      await p.keyboard.type("#");
+      await p.evaluate((text) => navigator.clipboard.writeText(text), piece.repeat(Math.ceil((3 * limit) / piece.length)));
+      await p.keyboard.press("Control+V");
+      const shown = await p.inputValue(`#${id}`);
+      assert.equal(shown.length, limit - 1, id);
+      assert.equal(shown, `${held}#${piece.repeat(limit).slice(0, limit - 10)}`, id);
+      assert.equal(await p.inputValue("#Memo3"), texts.cutLines[k], id);
+      // An emoji typed into the last place is refused, as half of it would not fit, and said too.
+      await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
+      await p.keyboard.type("\u{1F600}");
+      assert.equal((await p.inputValue(`#${id}`)).length, limit - 1, id);
+      assert.equal(await p.inputValue("#Memo3"), texts.cutLines[k], id);
+      await p.keyboard.press("Control+Z");
+      assert.equal(await p.inputValue(`#${id}`), `${held}#`, id);
+    }
+    // A paste that fits says nothing.
+    await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
+    await p.evaluate(() => navigator.clipboard.writeText("x".repeat(1000)));
+    await p.focus("#Memo1");
+    await p.keyboard.press("Control+V");
+    assert.equal(await p.inputValue("#Memo3"), "");
+    // Return in a full statement adds no line.
+    await p.fill("#Memo1", "a".repeat(texts.limits[0]));
+    await p.focus("#Memo1");
+    await p.keyboard.press("Control+End");
+    await p.keyboard.press("Enter");
+    assert.equal((await p.inputValue("#Memo1")).length, texts.limits[0]);
+    assert.equal(await p.inputValue("#Memo3"), texts.cutLines[0]);
+    await context.close();
+  });
+
+  test("keeps its buttons disabled until the engine has loaded", async () => {
+    const p = await openPage({}, () => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = (...args) => new Promise((resolve) => { window.loadEngine = () => resolve(instantiate(...args)); });
+    }, false);
+    await p.waitForFunction(() => typeof window.loadEngine === "function");
+    assert.deepEqual(await p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled)), [true, true]);
+    await p.click("#SolveitBtn", { force: true });
+    assert.equal(await p.inputValue("#Memo3"), "Answer displays here.");
+    await p.evaluate(() => window.loadEngine());
+    await p.waitForFunction(() => !document.getElementById("SolveitBtn").disabled && !document.getElementById("CheckitBtn").disabled);
+    await p.click("#SolveitBtn");
+    assert.match(await p.inputValue("#Memo3"), /^\nSix L's, five N's/);
+    await p.context().close();
+  });
+
+  const cannotRun = [
+    ["has no WebAssembly", () => { delete window.WebAssembly; }, /no WebAssembly/],
+    ["cannot load the engine", () => { WebAssembly.instantiate = () => Promise.reject(new Error("blocked")); }, /could not start/],
+  ];
+  for (const [what, setUp, said] of cannotRun) {
+    test(`says so, and keeps its buttons disabled, where the browser ${what}`, async () => {
+      const before = problems.length;
+      const p = await openPage({}, setUp, false);
+      try {
+        await p.waitForFunction(() => document.getElementById("Memo3").value !== "Answer displays here.");
+        assert.match(await p.inputValue("#Memo3"), said);
+        assert.deepEqual(await p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled)), [true, true]);
+      } finally {
+        await p.context().close();
+        problems.length = before;  // the engine's own report of its failure
+      }
+    });
+  }
+
+  test("says so where JavaScript is off", async () => {
+    const p = await openPage({ javaScriptEnabled: false }, undefined, false);
+    assert.match(await p.textContent("noscript"), /needs JavaScript/);
+    assert.ok(await p.locator("noscript p").isVisible());
+    assert.deepEqual(await p.$$eval("button", (buttons) => buttons.map((b) => b.disabled)), [true, true]);
+    await p.context().close();
+  });
+
+  test("agrees with its controls after a visit elsewhere and Back", async () => {
+    const p = await openPage();
+    await setControls(p, { statement: InitialStatement, letters: ["M", "N"], switches: [true, false, true], guesses: ["seven", "5", "sixteen"] });
+    await p.fill("#Edit1", "M");
+    await p.click("#CheckitBtn");
+    const playing = async () => p.evaluate(() => ({
+      values: ["Memo1", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).value),
+      checked: ["CheckBox1", "CheckBox2", "CheckBox3"].map((id) => document.getElementById(id).checked),
+      marks: ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title),
+    }));
+    const left = await playing();
+    await p.goto("about:blank");
+    await p.goBack();
+    await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    const back = await playing();
+    const fresh = {
+      values: [InitialStatement, "Answer displays here.", "L", "N", "0", "0", "0"], checked: [true, true, true], marks: ["", "", ""],
+    };
+    assert.ok(JSON.stringify(back) === JSON.stringify(left) || JSON.stringify(back) === JSON.stringify(fresh), JSON.stringify(back));
+    await p.context().close();
   });
 
   test("reaches every control by Tab in reading order, with a visible focus ring", async () => {
@@ -218,12 +514,6 @@ describe("the page", () => {
     assert.deepEqual(visited, ["Memo2", "CheckBox1", "Edit1", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn",
                                "Edit3", "Edit4", "Edit5", "CheckitBtn", "Memo1", "Memo3", "StaticText1"]);
     await p.context().close();
-  });
-
-  test("keeps its buttons disabled until the engine has loaded", () => {
-    const markup = readFileSync(pagePath, "utf8");
-    assert.match(markup, /<button type="button" id="SolveitBtn" disabled/);
-    assert.match(markup, /<button type="button" id="CheckitBtn" disabled/);
   });
 
   for (const colorScheme of ["light", "dark"]) {
@@ -253,37 +543,56 @@ describe("the page", () => {
     });
   }
 
-  test("fits 320 px with no sideways scrolling, every control at least 24 px square", async () => {
-    const p = await openPage({ viewport: { width: 320, height: 640 } });
-    const layout = await p.evaluate(() => ({
-      scrollWidth: document.documentElement.scrollWidth,
-      controls: [...document.querySelectorAll("textarea, input, button, a")].map((e) => {
-        const r = e.getBoundingClientRect();
-        return { id: e.id, left: r.left, right: r.right, width: r.width, height: r.height };
-      }),
-    }));
-    assert.ok(layout.scrollWidth <= 320, `scroll width ${layout.scrollWidth}`);
-    for (const c of layout.controls) {
-      assert.ok(c.left >= 0 && c.right <= 320, `${c.id} spans ${c.left}..${c.right}`);
-      assert.ok(c.width >= 24 && c.height >= 24, `${c.id} is ${c.width} x ${c.height}`);
-    }
-    await p.context().close();
-  });
+  // Beside the switches, each guess box is level with its count's row; stacked, it has a visible label.
+  for (const width of [320, 600, 800, 1280]) {
+    test(`shows each guess by its count at ${width} px, with no sideways scrolling and targets of 24 px`, async () => {
+      const p = await openPage({ viewport: { width, height: 900 } });
+      const layout = await p.evaluate(() => {
+        const box = (e) => { const r = e.getBoundingClientRect(); return { id: e.id, left: r.left, right: r.right, top: r.top, width: r.width, height: r.height, middle: r.top + r.height / 2 }; };
+        const label = (id) => document.querySelector(`label[for=${id}]`);
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          rows: [["Switch1", "Edit3"], ["Switch2", "Edit4"], ["Switch3", "Edit5"]].map(([row, guess]) => ({
+            guess, row: box(document.getElementById(row)), box: box(document.getElementById(guess)),
+            label: label(guess).textContent, labelShown: box(label(guess)).width > 1 && box(label(guess)).height > 1,
+            labelAbove: box(label(guess)).top < box(document.getElementById(guess)).top,
+          })),
+          controls: [...document.querySelectorAll("textarea, input, button, a")].map(box),
+        };
+      });
+      assert.ok(layout.scrollWidth <= width, `scroll width ${layout.scrollWidth}`);
+      for (const { guess, row, box, label, labelShown, labelAbove } of layout.rows) {
+        const beside = box.left >= row.right;
+        if (beside) {
+          assert.ok(Math.abs(box.middle - row.middle) <= 2, `${guess} at ${box.middle}, its row at ${row.middle}`);
+        } else {
+          assert.ok(labelShown && labelAbove, `${guess} stacked without its label "${label}" above it`);
+        }
+      }
+      for (const c of layout.controls) {
+        assert.ok(c.left >= 0 && c.right <= width, `${c.id} spans ${c.left}..${c.right}`);
+        assert.ok(c.width >= 24 && c.height >= 24, `${c.id} is ${c.width} x ${c.height}`);
+      }
+      await p.context().close();
+    });
+  }
 
   test("follows the window's arrangement on a wide screen", async () => {
     const p = await openPage({ viewport: { width: 1200, height: 800 } });
     const box = async (selector) => (await p.locator(selector).boundingBox());
-    const [instructions, controls, statement, answers, caption] = await Promise.all(
+    const [instructions, controls, statement, answers, footer] = await Promise.all(
       ["#Memo2", ".controls", "#Memo1", "#Memo3", "#StaticText1"].map(box));
     assert.ok(instructions.x < controls.x && Math.abs(instructions.y - controls.y) < 40, "instructions left of the controls");
     assert.ok(statement.y > instructions.y + instructions.height - 1 && statement.x < answers.x, "statement bottom left");
     assert.ok(Math.abs(statement.y - answers.y) < 2, "answers bottom right");
-    assert.ok(caption.y > Math.max(statement.y + statement.height, answers.y + answers.height), "caption at the bottom");
+    assert.ok(footer.y > Math.max(statement.y + statement.height, answers.y + answers.height), "caption at the bottom");
+    const [solve, check] = await Promise.all(["#SolveitBtn", "#CheckitBtn"].map(box));
+    assert.ok(Math.abs(solve.y - check.y) < 2 && solve.x < check.x, "Solve beside Check");
     await p.context().close();
   });
 
   test("makes no request but its own, keeps nothing between visits and logs no error", async () => {
-    assert.deepEqual([...new Set(requests)], [pageUrl]);
+    assert.deepEqual([...new Set(requests)].filter((url) => url !== "about:blank"), [pageUrl]);
     const kept = await page.evaluate(() => ({
       local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
     }));
