@@ -1,7 +1,12 @@
 #include "caption_link.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "device_pixel_edge.h"
+#include "readable_colour.h"
 
 // The caption as assistive technology sees it: a link named by its visible text, whose Press action does
 // what a left click does.
@@ -23,11 +28,15 @@ public:
         return state;
     }
 
-    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& actionName) override {
         if (actionName == pressAction()) {
             emit caption_->activated();
+        } else {
+            QAccessibleWidget::doAction(actionName);
         }
     }
 
@@ -53,6 +62,7 @@ TCaptionLink::TCaptionLink(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TCaptionLink::mouseReleaseEvent(QMouseEvent* event) {
@@ -61,4 +71,32 @@ void TCaptionLink::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void TCaptionLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit activated();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+            return;
+    }
+}
+
+void TCaptionLink::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // Around the text, inside the caption.
+    const QRect text =
+        fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), this->text());
+    const QRect ring = text.adjusted(-4, -1, 4, 1) & rect();
+    const QColor window = palette().color(QPalette::Window);
+    QPainter painter(this);
+    quillory::FillEdgeOnDevicePixels(
+        painter, *this, ring, quillory::FocusColour(palette().color(QPalette::Highlight), window, window), 2);
 }

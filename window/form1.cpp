@@ -1,13 +1,13 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QKeySequence>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStringList>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -18,11 +18,13 @@
 #include "accessible_roles.h"
 #include "front_ends.h"
 #include "readable_colour.h"
+#include "readable_style.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
 #include "verdict_mark.h"
 #include "well_formed_utf8.h"
 #include "whole_frame.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -57,6 +59,13 @@ TForm1::TForm1(QWidget* parent)
     layout->addWidget(Scroller);
 
     FollowPalette();
+
+    // Frames, check boxes and focus rings that show in every colour scheme.
+    auto* readable = new TReadableStyle;
+    readable->setParent(this);
+    for (QWidget* control : Design->findChildren<QWidget*>()) {
+        control->setStyle(readable);
+    }
 
     // The text boxes' frames, whole at every scale.
     for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->Memo1, ui->Memo2, ui->Memo3}) {
@@ -125,6 +134,21 @@ TForm1::TForm1(QWidget* parent)
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
 
+    // The focus brings its whole control into view, however it comes: by Tab, by a click or by assistive
+    // technology. Qt's scroll area follows Tab alone, and a line edit's cursor rather than the edit.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && Design->isAncestorOf(now)) {
+            // The control's middle with half its size for margins: the whole control, or, where it is
+            // larger than the view, its middle, as Qt's scroll area does after Tab.
+            const QRect control(now->mapTo(Design, QPoint(0, 0)), now->size());
+            const QSize view = Scroller->viewport()->size();
+            const auto margin = [](int length, int room) { return length <= room ? length / 2 + 1 : 0; };
+            Scroller->ensureVisible(control.center().x(), control.center().y(),
+                                    margin(control.width(), view.width()),
+                                    margin(control.height(), view.height()));
+        }
+    });
+
     ui->SolveitBtn->setFocus();
 }
 
@@ -138,11 +162,16 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::FollowPalette() {
+    // The window's colour comes from the application's palette, not from what this window set before.
+    const QPalette scheme = QApplication::palette(this);
     QPalette buttonFace = palette();
     bool windowRecoloured = false;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (buttonFace.color(group, QPalette::Window) != buttonFace.color(group, QPalette::Button)) {
-            buttonFace.setColor(group, QPalette::Window, buttonFace.color(group, QPalette::Button));
+        const QColor window = quillory::WindowColour(scheme.color(group, QPalette::Button),
+                                                     scheme.color(group, QPalette::Window),
+                                                     scheme.color(group, QPalette::Base));
+        if (buttonFace.color(group, QPalette::Window) != window) {
+            buttonFace.setColor(group, QPalette::Window, window);
             windowRecoloured = true;
         }
     }
@@ -162,20 +191,36 @@ void TForm1::FollowPalette() {
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!PlacedOnScreen) {
-        PlaceOnScreen();
         PlacedOnScreen = true;
+        PlaceOnScreen();
+        windowHandle()->installEventFilter(this);
     }
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // An X11 window manager frames the window only once it is shown, before it shows it: when the window is
+    // first shown with a frame that its placement did not allow for, it is placed again, once.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != PlacementFrame && !isMaximized()) {
+            PlaceOnScreen();
+        }
+        if (!frame.isNull()) {
+            windowHandle()->removeEventFilter(this);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::PlaceOnScreen() {
-    const QRect available = screen()->availableGeometry();
-    // The window manager's frame, where it is known before the window first shows.
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize client = Design->size().boundedTo(room);
-    resize(client);
-    // move() places the frame's corner.
-    move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, client.grownBy(frame), available).topLeft());
+    PlacementFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const auto placement =
+        quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size());
+    // Where no window manager maximises it, the window keeps this, the whole available area.
+    setGeometry(placement.client);
+    if (placement.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 void TForm1::Memo1Change() {

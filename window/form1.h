@@ -2,6 +2,7 @@
 // answers. Its layout lives in form1.ui; the handlers only turn control values into engine calls and back.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void StaticText1Click();
@@ -43,8 +45,8 @@ private:
     void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);
     // The window takes the palette's button-face colour, and the caption a blue that reads on it.
     void FollowPalette();
-    // Opens wholly on the screen: the design's size where it fits, centred, else the screen's available area,
-    // with scroll bars to reach the rest.
+    // Opens wholly on the screen: the design's size where it fits with the window's frame, centred, else
+    // maximised, with scroll bars to reach the rest.
     void PlaceOnScreen();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
@@ -54,6 +56,7 @@ private:
     QScrollArea* Scroller;  // holds the designed form, at its designed size, in the middle of the window
     QWidget* Design;        // the form as designed in form1.ui
     bool PlacedOnScreen = false;
+    QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
     std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5, once a check has marked them

@@ -2,8 +2,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace quillory {
+namespace {
+
+constexpr int MixSteps = 20;
+
+QColor Mixed(const QColor& from, const QColor& to, float share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
+
+bool StandsOut(const QColor& colour, std::initializer_list<QColor> grounds, double contrast) {
+    return std::all_of(grounds.begin(), grounds.end(),
+                       [&](const QColor& ground) { return ContrastRatio(colour, ground) >= contrast; });
+}
+
+// White or black, whichever stands out more from the ground.
+QColor FarthestFrom(const QColor& ground) {
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return ContrastRatio(white, ground) >= ContrastRatio(black, ground) ? white : black;
+}
+
+// The colour mixed towards white or black, the farther from `ground`, in steps, until it stands out from
+// every ground; white or black itself if no mix does.
+QColor MixedUntilItStandsOut(const QColor& colour, const QColor& ground,
+                             std::initializer_list<QColor> grounds, double contrast) {
+    const QColor far = FarthestFrom(ground);
+    for (int step = 0; step < MixSteps; ++step) {
+        const QColor mixed = Mixed(colour, far, static_cast<float>(step) / MixSteps);
+        if (StandsOut(mixed, grounds, contrast)) {
+            return mixed;
+        }
+    }
+    return far;
+}
+
+}  // namespace
 
 double RelativeLuminance(const QColor& colour) {
     const auto linear = [](float channel) {
@@ -19,6 +57,13 @@ double ContrastRatio(const QColor& one, const QColor& other) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+QColor WindowColour(const QColor& button, const QColor& window, const QColor& base) {
+    if (ContrastRatio(button, base) >= BoxFillContrast) {
+        return button;
+    }
+    return ContrastRatio(window, base) > ContrastRatio(button, base) ? window : button;
+}
+
 // Any background has 4.58:1 or more against white or against black, so the mix always ends readable.
 QColor ReadableBlue(const QColor& background, const QColor& link) {
     for (const QColor& blue : {CaptionBlue, link}) {
@@ -26,21 +71,23 @@ QColor ReadableBlue(const QColor& background, const QColor& link) {
             return blue;
         }
     }
-    const QColor white(Qt::white);
-    const QColor black(Qt::black);
-    const QColor& far = ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
-    constexpr int Steps = 20;
-    for (int step = 1; step < Steps; ++step) {
-        const float share = static_cast<float>(step) / Steps;
-        const QColor mixed =
-            QColor::fromRgbF(CaptionBlue.redF() + (far.redF() - CaptionBlue.redF()) * share,
-                             CaptionBlue.greenF() + (far.greenF() - CaptionBlue.greenF()) * share,
-                             CaptionBlue.blueF() + (far.blueF() - CaptionBlue.blueF()) * share);
-        if (ContrastRatio(mixed, background) >= ReadableContrast) {
-            return mixed;
+    return MixedUntilItStandsOut(CaptionBlue, background, {background}, ReadableContrast);
+}
+
+QColor OutlineColour(const QColor& text, const QColor& window, const QColor& base) {
+    QColor outline = text;
+    for (int step = 1; step < MixSteps; ++step) {
+        const QColor mixed = Mixed(text, window, static_cast<float>(step) / MixSteps);
+        if (!StandsOut(mixed, {window, base}, VisibleContrast)) {
+            break;
         }
+        outline = mixed;
     }
-    return far;
+    return outline;
+}
+
+QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base) {
+    return MixedUntilItStandsOut(highlight, window, {window, base}, VisibleContrast);
 }
 
 }  // namespace quillory

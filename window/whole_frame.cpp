@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <cmath>
+#include "device_pixel_edge.h"
+#include "readable_colour.h"
 
 TWholeFrame::TWholeFrame(QAbstractScrollArea* framed) : QWidget(framed) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,32 +20,25 @@ TWholeFrame::TWholeFrame(QAbstractScrollArea* framed) : QWidget(framed) {
 }
 
 bool TWholeFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            update();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TWholeFrame::paintEvent(QPaintEvent* /*event*/) {
-    // The window is painted on device pixels from its own top left corner; this widget's edges fall between
-    // them. Its frame takes the outermost whole device pixels inside those edges.
-    const qreal scale = devicePixelRatioF();
-    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * scale;
-    const QRectF edges(origin, QSizeF(size()) * scale);
-    const qreal left = std::ceil(edges.left());
-    const qreal top = std::ceil(edges.top());
-    const qreal right = std::floor(edges.right());
-    const qreal bottom = std::floor(edges.bottom());
-    // A rectangle of device pixels, in this widget's coordinates.
-    const auto pixels = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
-        return QRectF((x0 - origin.x()) / scale, (y0 - origin.y()) / scale, (x1 - x0) / scale,
-                      (y1 - y0) / scale);
-    };
+    // One device pixel in the frame's colour, or two in the focus ring's while the box has the focus.
+    const QPalette& palette = parentWidget()->palette();
+    const QColor window = palette.color(QPalette::Window);
+    const QColor base = palette.color(QPalette::Base);
+    const bool focused = parentWidget()->hasFocus();
+    const QColor colour = focused
+                              ? quillory::FocusColour(palette.color(QPalette::Highlight), window, base)
+                              : quillory::OutlineColour(palette.color(QPalette::WindowText), window, base);
     QPainter painter(this);
-    // The shade of a sunken frame in Qt's Fusion style: the window's colour, darker.
-    const QColor shade = parentWidget()->palette().color(QPalette::Window).darker(130);
-    painter.fillRect(pixels(left, top, right, top + 1), shade);
-    painter.fillRect(pixels(left, bottom - 1, right, bottom), shade);
-    painter.fillRect(pixels(left, top, left + 1, bottom), shade);
-    painter.fillRect(pixels(right - 1, top, right, bottom), shade);
+    quillory::FillEdgeOnDevicePixels(painter, *this, rect(), colour, focused ? 2 : 1);
 }

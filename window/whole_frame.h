@@ -1,6 +1,6 @@
-// A one-pixel frame drawn over its parent's edge on whole device pixels. At fractional scales (1.25, and the
-// design's own 1.5) the style's frame lands on device pixels that fall outside the widget's clip, and some of
-// its sides go missing; this frame is drawn on the outermost pixels inside the clip, so all four show.
+// A text box's frame, drawn over its edge on whole device pixels (device_pixel_edge.h): one pixel in a colour
+// that stands out from the window and the box (readable_colour.h), two in the focus ring's colour while the
+// box has the focus. The style's own frame goes, as at fractional scales some of its sides go missing.
 #pragma once
 
 #include <QWidget>

@@ -88,16 +88,21 @@ private slots:
     void accessibleNamesSayWhatControlsAreFor_data();
     void accessibleNamesSayWhatControlsAreFor();
     void letterSwitchesAreNamedByTheirWordsAndLetters();
-    void labelsNameTheGuessBoxes();
+    void eachGuessBoxIsNamedByItself();
     void playsWithTheKeyboardAlone();
     void captionOpensTheHomepageOnALeftClick_data();
     void captionOpensTheHomepageOnALeftClick();
     void captionIsALinkForAssistiveTechnology();
     void opensWhollyOnTheScreen();
+    void focusBringsEveryControlIntoView_data();
     void focusBringsEveryControlIntoView();
+    void captionOpensTheHomepageFromTheKeyboard_data();
+    void captionOpensTheHomepageFromTheKeyboard();
     void showsItsIcon();
     void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
     void framesAreDrawnWhole();
+    void framesAndFocusStandOutInEveryScheme_data();
+    void framesAndFocusStandOutInEveryScheme();
     void ctrlQClosesTheWindow();
 
 private:
@@ -242,8 +247,10 @@ void TForm1Test::textReadsOnItsBackground() {
         QApplication::setPalette(quillory::testing::DarkPalette());
         QCoreApplication::processEvents();  // which delivers the palette change
     }
+    // The button face, unless that is nearly the boxes' fill, as in the dark scheme.
+    const QPalette scheme = QApplication::palette();
     const QColor window = form->palette().color(QPalette::Window);
-    QCOMPARE(window, QApplication::palette().color(QPalette::Button));
+    QCOMPARE(window, dark ? scheme.color(QPalette::Window) : scheme.color(QPalette::Button));
 
     const auto* instructions = child<QPlainTextEdit>("Memo2");
     QCOMPARE(instructions->palette().color(QPalette::Base), QColor(255, 255, 221));
@@ -784,14 +791,18 @@ void TForm1Test::letterSwitchesAreNamedByTheirWordsAndLetters() {
     QVERIFY(name("CheckBox2").startsWith(child<QCheckBox>("CheckBox2")->text()));
 }
 
-void TForm1Test::labelsNameTheGuessBoxes() {
-    QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>("Edit3"));
-    QStringList labels;
-    for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
-        labels.append(label->object()->objectName());
+// The group's texts describe the three guess boxes and name none of them: each box is announced by its own
+// name.
+void TForm1Test::eachGuessBoxIsNamedByItself() {
+    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+        QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        QStringList labels;
+        for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
+            labels.append(label->object()->objectName());
+        }
+        QCOMPARE(labels, QStringList());
+        QCOMPARE(guess->text(QAccessible::Name), Designed.property(name, QStringLiteral("accessibleName")));
     }
-    labels.sort();
-    QCOMPARE(labels, (QStringList{"Label1", "Label2"}));
 }
 
 void TForm1Test::playsWithTheKeyboardAlone() {
@@ -871,10 +882,11 @@ void TForm1Test::captionIsALinkForAssistiveTechnology() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(caption);
     QCOMPARE(accessible->role(), QAccessible::Link);
     QVERIFY(accessible->text(QAccessible::Name).contains(caption->text()));
-    QVERIFY(!accessible->state().focusable);
+    QVERIFY(accessible->state().focusable);
     QAccessibleActionInterface* actions = accessible->actionInterface();
     QVERIFY(actions != nullptr);
-    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                  QAccessibleActionInterface::setFocusAction()}));
 
     QDesktopServices::setUrlHandler(homepage.scheme(), this, "openUrl");
     actions->doAction(QAccessibleActionInterface::setFocusAction());
@@ -884,37 +896,107 @@ void TForm1Test::captionIsALinkForAssistiveTechnology() {
     QCOMPARE(openedUrls, QList<QUrl>{homepage});
 }
 
-// Run on a large screen with the rest, and on a 1280 x 800 screen at 200 % by CMake.
+// Run on a large screen with the rest, on a 1280 x 800 and a 1366 x 768 screen at 200 % by CMake, and under
+// a window manager that frames the window (openbox on Xvfb), where the frame is known only once it shows.
 void TForm1Test::opensWhollyOnTheScreen() {
     const QRect available = form->screen()->availableGeometry();
     const QWidget* design = child<QWidget>("Panel1")->parentWidget();
     const auto describe = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    QVERIFY2(available.contains(form->frameGeometry()),
-             qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
+    const QMargins frame = form->windowHandle()->frameMargins();
+    const bool fits = available.width() >= design->width() + frame.left() + frame.right() &&
+                      available.height() >= design->height() + frame.top() + frame.bottom();
+    // Within a device-independent pixel: Qt rounds the frame to them, and at 200 % a window manager's title
+    // bar of 19 device pixels is 9.5 of them.
+    QTRY_VERIFY2(available.adjusted(-1, -1, 1, 1).contains(form->frameGeometry()),
+                 qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
     const auto* scroller = form->findChild<QScrollArea*>();
-    const bool fits = available.width() >= design->width() && available.height() >= design->height();
-    const bool scrolls =
-        scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible();
-    QCOMPARE(scrolls, !fits);
+    QTRY_COMPARE(scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible(),
+                 !fits);
     if (fits) {
         QCOMPARE(form->size(), design->size());
-        QVERIFY((form->frameGeometry().center() - available.center()).manhattanLength() <= 2);
+        QTRY_VERIFY2((form->frameGeometry().center() - available.center()).manhattanLength() <= 2,
+                     qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
+    } else {
+        QVERIFY(form->isMaximized());
     }
 }
 
+// However the focus comes, by Tab, a click or assistive technology, its whole control comes into view; only a
+// control larger than the view (the caption, wider than a small screen) may show just its middle.
+void TForm1Test::focusBringsEveryControlIntoView_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("a click") << "click";
+    QTest::newRow("assistive technology") << "accessibility";
+}
+
 void TForm1Test::focusBringsEveryControlIntoView() {
-    const auto* scroller = form->findChild<QScrollArea*>();
-    for (int presses = 0; presses < 13; ++presses) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        const QRect shown(focused->mapTo(scroller->viewport(), QPoint(0, 0)), focused->size());
-        const QRect visible = scroller->viewport()->rect();
-        // A control larger than the view shows at least its top left corner.
-        QVERIFY2(visible.contains(shown) || visible.contains(shown.topLeft()),
-                 qPrintable(focused->objectName()));
+    QFETCH(QString, how);
+    auto* scroller = form->findChild<QScrollArea*>();
+    const QRect visible = scroller->viewport()->rect();
+    for (const QString& name : Designed.tabOrder) {
+        QWidget* control = child<QWidget>(qPrintable(name));
+        // The focus starts on the control before it in the tab chain, scrolled as far from the control as it
+        // goes, so that each step has to scroll.
+        const int index = int(Designed.tabOrder.indexOf(name));
+        child<QWidget>(qPrintable(Designed.tabOrder.at((index + Designed.tabOrder.size() - 1) %
+                                                       Designed.tabOrder.size())))
+            ->setFocus();
+        const bool right = control->mapTo(scroller->widget(), QPoint()).x() < scroller->widget()->width() / 2;
+        scroller->horizontalScrollBar()->setValue(right ? scroller->horizontalScrollBar()->maximum() : 0);
+        scroller->verticalScrollBar()->setValue(
+            control->y() < scroller->widget()->height() / 2 ? scroller->verticalScrollBar()->maximum() : 0);
+        if (how == QLatin1String("Tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (how == QLatin1String("click")) {
+            if ((control->focusPolicy() & Qt::ClickFocus) == 0) {
+                continue;  // the caption takes the focus from the keyboard alone
+            }
+            // A click on the corner of the control that shows at the view's edge.
+            const QPoint corner = control->mapTo(scroller->widget(), QPoint(2, 2));
+            scroller->ensureVisible(corner.x(), corner.y(), 4, 4);
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+        } else {
+            QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+                QAccessibleActionInterface::setFocusAction());
+        }
+        QCOMPARE(QApplication::focusWidget(), control);
+        const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+        const bool larger = shown.width() > visible.width() || shown.height() > visible.height();
+        QVERIFY2(visible.contains(shown) || (larger && visible.contains(shown.center())),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                .arg(name)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(visible.width())
+                                .arg(visible.height())));
     }
+}
+
+void TForm1Test::captionOpensTheHomepageFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The caption is the last stop of the tab chain, after every control in the design's order.
+void TForm1Test::captionOpensTheHomepageFromTheKeyboard() {
+    QFETCH(int, key);
+    const QUrl homepage(QStringLiteral(QUILLORY_HOMEPAGE));
+    QDesktopServices::setUrlHandler(homepage.scheme(), this, "openUrl");
+    child<QWidget>(qPrintable(Designed.tabOrder.at(Designed.tabOrder.size() - 2)))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StaticText1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    QVERIFY(openedUrls.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QDesktopServices::unsetUrlHandler(homepage.scheme());
+    QCOMPARE(openedUrls, QList<QUrl>{homepage});
 }
 
 void TForm1Test::showsItsIcon() {
@@ -992,6 +1074,93 @@ void TForm1Test::framesAreDrawnWhole() {
                  qPrintable(
                      QStringLiteral("%1 at %2 has no %3 edge").arg(name).arg(scale).arg(missing.join(", "))));
     }
+}
+
+void TForm1Test::framesAndFocusStandOutInEveryScheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// WCAG 1.4.11: what shows a control stands out at 3:1 or more from what lies next to it. At the middle of
+// each side of a frame, one of its two outermost device pixels does, against the window and, for a focus
+// ring or a check box, against the box's fill too.
+void TForm1Test::framesAndFocusStandOutInEveryScheme() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QApplication::setPalette(quillory::testing::DarkPalette());
+        QCoreApplication::processEvents();
+    }
+    QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    const QColor window = form->palette().color(QPalette::Window);
+    const QColor base = child<QWidget>("Edit3")->palette().color(QPalette::Base);
+    const QColor face = child<QWidget>("SolveitBtn")->palette().color(QPalette::Button);
+    QVERIFY2(quillory::ContrastRatio(window, base) >= quillory::BoxFillContrast,
+             qPrintable(window.name() + " by " + base.name()));
+    const auto edge = [&](const QImage& drawn, const QWidget* widget, const QRect& rect,
+                          std::initializer_list<QColor> grounds) {
+        const qreal scale = drawn.devicePixelRatio();
+        const QRectF area(QPointF(widget->mapTo(design, rect.topLeft())) * scale,
+                          QSizeF(rect.size()) * scale);
+        const int left = int(std::ceil(area.left()));
+        const int top = int(std::ceil(area.top()));
+        const int right = int(std::floor(area.right())) - 1;
+        const int bottom = int(std::floor(area.bottom())) - 1;
+        const int x = int(area.center().x());
+        const int y = int(area.center().y());
+        const auto against = [&](int px, int py) {
+            double least = 21;
+            for (const QColor& ground : grounds) {
+                least = std::min(least, quillory::ContrastRatio(drawn.pixelColor(px, py), ground));
+            }
+            return least;
+        };
+        return std::min({std::max(against(x, top), against(x, top + 1)),
+                         std::max(against(x, bottom), against(x, bottom - 1)),
+                         std::max(against(left, y), against(left + 1, y)),
+                         std::max(against(right, y), against(right - 1, y))});
+    };
+    const auto check = [](const char* what, double contrast) {
+        QVERIFY2(contrast >= quillory::VisibleContrast,
+                 qPrintable(QStringLiteral("%1 at %2:1").arg(what).arg(contrast)));
+    };
+
+    QImage drawn = design->grab().toImage();
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Memo1", "Memo2", "Memo3"}) {
+        const QWidget* box = child<QWidget>(name);
+        check(name, edge(drawn, box, box->rect(), {window}));
+    }
+    auto* switchBox = child<QCheckBox>("CheckBox1");
+    QStyleOptionButton option;
+    option.initFrom(switchBox);
+    const QRect indicator =
+        switchBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, switchBox);
+    check("CheckBox1's box", edge(drawn, switchBox, indicator, {window, base}));
+
+    // Focus rings, after the keyboard has moved the focus to each.
+    const auto tabTo = [this](const char* name) {
+        const int index = int(Designed.tabOrder.indexOf(QLatin1String(name)));
+        child<QWidget>(qPrintable(Designed.tabOrder.at(index - 1)))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    };
+    tabTo("Edit4");
+    const QWidget* guess = child<QWidget>("Edit4");
+    check("Edit4's focus ring", edge(design->grab().toImage(), guess, guess->rect(), {window, base}));
+    tabTo("Memo3");
+    const QWidget* answers = child<QWidget>("Memo3");
+    check("Memo3's focus ring", edge(design->grab().toImage(), answers, answers->rect(), {window, base}));
+    tabTo("CheckBox1");
+    option.initFrom(switchBox);
+    option.text = switchBox->text();
+    const QRect label = switchBox->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, switchBox);
+    check("CheckBox1's focus ring", edge(design->grab().toImage(), switchBox, label, {window}));
+    tabTo("CheckitBtn");
+    auto* button = child<QPushButton>("CheckitBtn");
+    QStyleOptionButton buttonOption;
+    buttonOption.initFrom(button);
+    const QRect ring = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &buttonOption, button);
+    check("CheckitBtn's focus ring", edge(design->grab().toImage(), button, ring, {face}));
 }
 
 void TForm1Test::ctrlQClosesTheWindow() {
