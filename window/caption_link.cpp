@@ -9,7 +9,7 @@
 #include "readable_colour.h"
 
 // The caption as assistive technology sees it: a link named by its visible text, whose Press action does
-// what a left click does.
+// what a left click does, a part of the window.
 class TCaptionLinkAccessible : public QAccessibleWidget {
 public:
     explicit TCaptionLinkAccessible(TCaptionLink* caption)
@@ -42,6 +42,11 @@ public:
 
     [[nodiscard]] QStringList keyBindingsForAction(const QString& /*actionName*/) const override {
         return {};
+    }
+
+    // The caption belongs to the window, whatever scrolls it.
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(caption_->window());
     }
 
     static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {

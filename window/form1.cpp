@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "accessible_roles.h"
+#include "announcer.h"
 #include "front_ends.h"
 #include "readable_colour.h"
 #include "readable_style.h"
@@ -36,7 +37,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       Scroller(new QScrollArea(this)),
-      Design(new QWidget) {
+      Design(new QWidget),
+      Announcer(nullptr) {
     quillory::InstallAccessibleRoles();
     Design->setObjectName(QStringLiteral("Form1Design"));
     // Designer stores whole point sizes only; the form's own font is 8.5 pt, which every control without a
@@ -46,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
     Design->setFont(defaultFont);
     ui->setupUi(Design);
     setWindowTitle(Design->windowTitle());
+    Announcer = new TAnnouncer(this);
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
 
     // The design keeps its size; the scroll area shows its scroll bars only when the window is smaller than
@@ -67,9 +70,11 @@ TForm1::TForm1(QWidget* parent)
         control->setStyle(readable);
     }
 
-    // The text boxes' frames, whole at every scale.
+    // The text boxes' frames, whole at every scale; their scroll bars, always off, out of the accessible
+    // tree.
     for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{ui->Memo1, ui->Memo2, ui->Memo3}) {
         new TWholeFrame(box);
+        quillory::LeaveOutHiddenScrollBars(*box);
     }
 
     // The form's check-box rows are lower than a check box. Each box grows to its size hint about its row's
@@ -230,8 +235,18 @@ void TForm1::Memo1Change() {
     }
 }
 
+void TForm1::ShowAnswer(const std::vector<std::string>& lines, const std::vector<std::string>& announced) {
+    QStringList shown;
+    for (const std::string& line : lines) {
+        shown.append(QString::fromStdString(line));
+    }
+    ui->Memo3->setPlainText(shown.join(QLatin1Char('\n')));
+    Announcer->Announce(QString::fromStdString(quillory::BriefAnnouncement(announced)));
+}
+
 void TForm1::ShowTextCut(quillory::TInputBox box) {
-    ui->Memo3->setPlainText(QString::fromStdString(quillory::TextCutLine(box)));
+    const std::vector<std::string> line{quillory::TextCutLine(box)};
+    ShowAnswer(line, line);
 }
 
 void TForm1::StaticText1Click() {
@@ -249,20 +264,24 @@ quillory::TPuzzleSettings TForm1::ReadSettings() const {
 }
 
 void TForm1::SolveitBtnClick() {
-    QStringList lines;
-    for (const std::string& line : quillory::SolvePuzzle(ReadSettings(), SentenceTally, WordTable)) {
-        lines.append(QString::fromStdString(line));
-    }
-    ui->Memo3->setPlainText(lines.join(QLatin1Char('\n')));
+    const std::vector<std::string> lines = quillory::SolvePuzzle(ReadSettings(), SentenceTally, WordTable);
+    ShowAnswer(lines, lines);
 }
 
 void TForm1::CheckitBtnClick() {
-    const auto [guess1, guess2, guess3] = GuessBoxes();
+    const auto boxes = GuessBoxes();
     const quillory::TGuessJudgement judgement = quillory::JudgeGuesses(
-        ReadSettings(), SentenceTally, WordTable, quillory::WellFormedUtf8(guess1->text()),
-        quillory::WellFormedUtf8(guess2->text()), quillory::WellFormedUtf8(guess3->text()));
-    ui->Memo3->setPlainText(QString::fromStdString(judgement.Line));
+        ReadSettings(), SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
+        quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
     ShowVerdicts(judgement.Verdicts);
+    // The line, and the verdict of the guess box that has the focus, after Enter there.
+    std::vector<std::string> announced{judgement.Line};
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        if (boxes[k]->hasFocus()) {
+            announced.push_back(quillory::VerdictText(judgement.Verdicts[k]));
+        }
+    }
+    ShowAnswer({judgement.Line}, announced);
 }
 
 std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {

@@ -7,11 +7,14 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "commands.h"
 #include "front_ends.h"
 
 class QAction;
+class TAnnouncer;
 class QLineEdit;
 class QScrollArea;
 
@@ -38,6 +41,9 @@ private:
     void SolveitBtnClick();
     void CheckitBtnClick();
 
+    // Makes the lines the answer box's whole text, and says the announced lines, briefly, to assistive
+    // technology.
+    void ShowAnswer(const std::vector<std::string>& lines, const std::vector<std::string>& announced);
     // Says in the answer box that the box took only as much of a paste or typing as it holds.
     void ShowTextCut(quillory::TInputBox box);
     // Marks each guess box with its count's verdict, in the box, its tooltip and its accessible description;
@@ -55,6 +61,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QScrollArea* Scroller;  // holds the designed form, at its designed size, in the middle of the window
     QWidget* Design;        // the form as designed in form1.ui
+    TAnnouncer* Announcer;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     quillory::TWordTable WordTable;

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 #include "dark_palette.h"
 #include "form1.h"
@@ -100,6 +101,7 @@ private slots:
     void captionOpensTheHomepageFromTheKeyboard();
     void showsItsIcon();
     void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
+    void theAccessibleTreeHasNoEmptyLayers();
     void framesAreDrawnWhole();
     void framesAndFocusStandOutInEveryScheme_data();
     void framesAndFocusStandOutInEveryScheme();
@@ -167,14 +169,16 @@ void TForm1Test::showsTheInitialControls() {
     QVERIFY(shown > 0);
     QVERIFY(child<QLabel>("Label2")->wordWrap());
 
-    // Three controls belong to the form itself and are drawn over the panel.
-    QWidget* design = child<QWidget>("Panel1")->parentWidget();
-    for (const char* name : {"CheckBox2", "Edit2", "CheckBox3"}) {
-        QWidget* widget = child<QWidget>(name);
-        QCOMPARE(widget->parentWidget(), design);
-        QCOMPARE(design->childAt(widget->geometry().center()), widget);
+    // Every control is drawn on the panel, and belongs to it.
+    auto* panel = child<QWidget>("Panel1");
+    for (const QString& name : Designed.tabOrder) {
+        QWidget* control = child<QWidget>(qPrintable(name));
+        if (name != QLatin1String("StaticText1")) {
+            QCOMPARE(control->parentWidget(), panel);
+            QWidget* drawn = panel->childAt(control->geometry().center());
+            QVERIFY2(drawn == control || control->isAncestorOf(drawn), qPrintable(name));
+        }
     }
-    QCOMPARE(child<QWidget>("Memo1")->parentWidget(), child<QWidget>("Panel1"));
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
 }
 
@@ -1030,6 +1034,43 @@ void TForm1Test::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
         }
     }
     QCOMPARE(marks, QStringList{Said(quillory::TCountVerdict::NotANumber)});
+}
+
+// The window holds the panel, the caption and the announcer, with nothing unnamed between; the panel holds
+// every control drawn on it; no scroll bar that never shows is there; every child names its parent.
+void TForm1Test::theAccessibleTreeHasNoEmptyLayers() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QList<QAccessible::Role> roles;
+    for (int k = 0; k < window->childCount(); ++k) {
+        roles.append(window->child(k)->role());
+        QCOMPARE(window->child(k)->parent(), window);
+        QCOMPARE(window->indexOfChild(window->child(k)), k);
+    }
+    QCOMPARE(roles,
+             (QList<QAccessible::Role>{QAccessible::Pane, QAccessible::Link, QAccessible::Notification}));
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"));
+    QStringList held;
+    for (int k = 0; k < panel->childCount(); ++k) {
+        held.append(panel->child(k)->object()->objectName());
+        QCOMPARE(panel->child(k)->parent(), panel);
+    }
+    for (const QString& name : Designed.tabOrder) {
+        QVERIFY2(name == QLatin1String("StaticText1") || held.contains(name), qPrintable(name));
+    }
+
+    QStringList noise;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int k = 0; k < node->childCount(); ++k) {
+            QAccessibleInterface* inner = node->child(k);
+            if (inner->role() == QAccessible::ScrollBar && inner->state().invisible) {
+                noise.append(QStringLiteral("a hidden scroll bar in ") + node->text(QAccessible::Name));
+            }
+            walk(inner);
+        }
+    };
+    walk(window);
+    QCOMPARE(noise, QStringList());
 }
 
 // Run at several scales by CMake. Each text box's frame shows on all four sides: next to each side's middle

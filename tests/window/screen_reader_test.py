@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""The window as a screen reader hears it: listens on AT-SPI, as Orca does, for what the program presents
+whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
+Check's line and that box's verdict; a press of "Solve it!" must present the fillings.
+
+Run: screen_reader_test.py PROGRAM, on an X display, in a D-Bus session of its own started there
+(dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it (gir1.2-atspi-2.0,
+python3-gi).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+RETURN_KEY = 0xFF0D  # the X keysym of Return
+
+
+def find(root, role, name, depth=0):
+    """The first object under root of the role and name, depth first."""
+    if root is None or depth > 12:
+        return None
+    if root.get_role() == role and root.get_name() == name:
+        return root
+    for index in range(root.get_child_count()):
+        found = find(root.get_child_at_index(index), role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def application(name, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for index in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(index)
+            if app is not None and app.get_name() == name and app.get_child_count() > 0:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"no application named {name} on the accessibility bus")
+
+
+def main():
+    heard = []
+
+    def on_showing(event):
+        # Orca presents an object of the notification role when it becomes showing, as GTK's are.
+        if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            heard.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+
+    def until_heard(count, seconds=10):
+        loop = GLib.MainLoop()
+        deadline = time.monotonic() + seconds
+
+        def check():
+            if len(heard) >= count or time.monotonic() > deadline:
+                loop.quit()
+                return False
+            return True
+
+        GLib.timeout_add(20, check)
+        loop.run()
+        return heard[count - 1] if len(heard) >= count else f"nothing presented after {heard}"
+
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    failures = []
+    try:
+        app = application(os.path.basename(sys.argv[1]))
+        guess = find(app, Atspi.Role.TEXT, "Guess for the vowels")
+        solve = find(app, Atspi.Role.PUSH_BUTTON, "Solve it!")
+        if guess is None or solve is None:
+            sys.exit("the vowels' guess box or the Solve button is missing from the accessible tree")
+
+        Atspi.Component.grab_focus(guess)
+        deadline = time.monotonic() + 10
+        while not guess.get_state_set().contains(Atspi.StateType.FOCUSED) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        Atspi.generate_keyboard_event(RETURN_KEY, None, Atspi.KeySynthType.SYM)
+        checked = until_heard(1)
+        expected = "Sorry, Zero L's, zero N's, zero vowels Is not a solution. This count does not hold."
+        if checked != expected:
+            failures.append(f"after Enter in the vowels' guess box: {checked!r}, not {expected!r}")
+
+        Atspi.Action.do_action(solve, 0)
+        solved = until_heard(2)
+        expected = "Six L's, five N's, sixteen vowels. Six L's, seven N's, seventeen vowels."
+        if solved != expected:
+            failures.append(f"after a press of Solve it!: {solved!r}, not {expected!r}")
+    finally:
+        program.terminate()
+        program.wait()
+    for failure in failures:
+        print(failure)
+    print(f"presented: {heard}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
