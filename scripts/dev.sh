@@ -6,21 +6,26 @@
 #                         installs scripts/debian-packages-test.txt too
 #   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
 #                         browser; installs scripts/debian-packages-web.txt and builds no tests
+#   scripts/dev.sh package
+#                         builds the Debian package with dpkg-buildpackage (scripts/build-deb.sh) into
+#                         build-deb/; installs the build dependencies that debian/control names
 # Missing packages are installed through sudo when not root. With CI set, warnings are errors and the
 # build goes to build-ci/ instead of build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "usage: scripts/dev.sh run|test|web" >&2; exit 2; }
+usage() { echo "usage: scripts/dev.sh run|test|web|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 case "$1" in
     run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
     test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-test.txt) testing=ON ;;
     web) lists=(scripts/debian-packages-web.txt) ;;
+    package) lists=() ;;
     *) usage ;;
 esac
 
 install_packages() {
+    [ $# -gt 0 ] || return 0
     local wanted missing=()
     wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
     for package in $wanted; do
@@ -37,6 +42,16 @@ install_packages() {
 }
 
 install_packages "${lists[@]}"
+if [ "$1" = package ]; then
+    if ! dpkg-checkbuilddeps >/dev/null 2>&1; then
+        sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" apt-get update -q
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -q ./
+    fi
+    scripts/build-deb.sh build-deb
+    exit
+fi
 if [ "$1" = web ]; then
     cmake --preset web -DBUILD_TESTING=OFF
     cmake --build --preset web
