@@ -1,7 +1,7 @@
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
 # ENGINE_WASM (as base64), the page's SCRIPT, the content security POLICY, and the HOMEPAGE and CAPTION,
-# escaped for HTML. SITE_HEAD and SITE_SCRIPT, where given, are files of markup for the head and for the end
-# of the body; without them those places stay empty.
+# escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and SITE_SCRIPT a script for
+# the end of the body; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
@@ -15,6 +15,7 @@ if(SITE_HEAD)
 endif()
 if(SITE_SCRIPT)
     file(READ ${SITE_SCRIPT} site_script)
+    set(site_script "<script>\n${site_script}</script>")
 endif()
 
 function(html_escaped text out)

@@ -6,11 +6,17 @@
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
 //   been drawn;
 // - a paste of 50 MB into each kind of box, and then a keystroke in it and a click on "Solve it!", each until
-//   the next frame has been drawn.
+//   the next frame has been drawn;
+// - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
+//   visit, and of a visit again with the network off, on a desktop and on the phone.
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
 const page = pathToFileURL(process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname).href;
+const site = process.env.SITE ?? new URL("../../web/site", import.meta.url).pathname;
 const runs = 200;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ready = () => performance.getEntriesByName("quillory-ready").length > 0;
@@ -128,4 +134,49 @@ for (const [kind, id] of [["statement", "Memo1"], ["letter box", "Edit1"], ["gue
   console.log(`50 MB pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then a keystroke ${keystroke.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
   await context.close();
 }
+// The site, as a static host serves it.
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
+                ".webmanifest": "application/manifest+json" };
+const server = createServer((request, response) => {
+  const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+  try {
+    const body = readFileSync(join(site, file));
+    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const siteAddress = `http://localhost:${server.address().port}/`;
+for (const [profile, options, slowdown] of [["desktop", {}, 1], ["phone (360 px, 6x slower)", phone, 6]]) {
+  const first = [];
+  const offline = [];
+  for (let load = 0; load < 10; ++load) {
+    const context = await browser.newContext(options);
+    const visit = async () => {
+      const tab = await context.newPage();
+      if (slowdown > 1) {
+        await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+      }
+      await tab.goto(siteAddress);
+      await tab.waitForFunction(ready);
+      const time = await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime);
+      return { tab, time };
+    };
+    const { tab, time } = await visit();
+    first.push(time);
+    await tab.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      if (registration.active.state !== "activated") {
+        await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
+      }
+    });
+    await tab.close();
+    await context.setOffline(true);
+    offline.push((await visit()).time);
+    await context.close();
+  }
+  console.log(`site, ${profile}: ready after a first visit's navigation: median ${median(first).toFixed(1)} ms; offline, visiting again: median ${median(offline).toFixed(1)} ms, over 10`);
+}
+server.close();
 await browser.close();
