@@ -13,4 +13,15 @@ QString FittingText(const QString& text, qsizetype room) {
     return text.left(length);
 }
 
+std::unique_ptr<QInputMethodEvent> FittingCommit(const QInputMethodEvent& event, qsizetype room) {
+    room += event.replacementLength();
+    if (event.commitString().size() <= room) {
+        return nullptr;
+    }
+    auto cut = std::make_unique<QInputMethodEvent>(event.preeditString(), event.attributes());
+    cut->setCommitString(FittingText(event.commitString(), room), event.replacementStart(),
+                         event.replacementLength());
+    return cut;
+}
+
 }  // namespace quillory

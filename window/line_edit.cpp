@@ -79,16 +79,12 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const qsizetype room = Room() + event->replacementLength();
-    if (event->commitString().size() <= room) {
-        QLineEdit::inputMethodEvent(event);
+    if (auto cut = quillory::FittingCommit(*event, Room())) {
+        QLineEdit::inputMethodEvent(cut.get());
+        emit textCut();
         return;
     }
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(quillory::FittingText(event->commitString(), room), event->replacementStart(),
-                        event->replacementLength());
-    QLineEdit::inputMethodEvent(&cut);
-    emit textCut();
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {

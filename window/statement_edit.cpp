@@ -48,14 +48,10 @@ void TStatementEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStatementEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const qsizetype room = Room() + event->replacementLength();
-    if (event->commitString().size() <= room) {
-        QPlainTextEdit::inputMethodEvent(event);
+    if (auto cut = quillory::FittingCommit(*event, Room())) {
+        QPlainTextEdit::inputMethodEvent(cut.get());
+        emit textCut();
         return;
     }
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(quillory::FittingText(event->commitString(), room), event->replacementStart(),
-                        event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&cut);
-    emit textCut();
+    QPlainTextEdit::inputMethodEvent(event);
 }
