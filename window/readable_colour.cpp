@@ -87,7 +87,7 @@ QColor OutlineColour(const QColor& text, const QColor& window, const QColor& bas
 }
 
 QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base) {
-    return MixedUntilItStandsOut(highlight, window, {window, base}, VisibleContrast);
+    return MixedUntilItStandsOut(highlight.darker(125), window, {window, base}, VisibleContrast);
 }
 
 }  // namespace quillory

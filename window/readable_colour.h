@@ -36,9 +36,9 @@ inline const QColor CaptionBlue{0, 0, 255};
 // VisibleContrast from both the window and the box's fill.
 [[nodiscard]] QColor OutlineColour(const QColor& text, const QColor& window, const QColor& base);
 
-// A focus ring's colour: the palette's highlight where it stands out at VisibleContrast from both the
-// window and the box's fill, else the highlight mixed towards white or black, whichever stands out more from
-// the window, until it does.
+// A focus ring's colour: the palette's highlight darkened by a quarter, as Qt's own styles draw their rings,
+// where that stands out at VisibleContrast from both the window and the box's fill, else that colour mixed
+// towards white or black, whichever stands out more from the window, until it does.
 [[nodiscard]] QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base);
 
 }  // namespace quillory
