@@ -37,8 +37,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       Scroller(new QScrollArea(this)),
-      Design(new QWidget),
-      Announcer(nullptr) {
+      Design(new QWidget) {
     quillory::InstallAccessibleRoles();
     Design->setObjectName(QStringLiteral("Form1Design"));
     // Designer stores whole point sizes only; the form's own font is 8.5 pt, which every control without a

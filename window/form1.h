@@ -61,7 +61,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QScrollArea* Scroller;  // holds the designed form, at its designed size, in the middle of the window
     QWidget* Design;        // the form as designed in form1.ui
-    TAnnouncer* Announcer;  // says each answer to assistive technology
+    TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     quillory::TWordTable WordTable;
