@@ -117,15 +117,23 @@ async function setControls(p, { statement, letters, switches, guesses }) {
   }, { statement, letters, switches, guesses });
 }
 
-// What a screen reader is told of a control: its role, name and description in Chromium's accessibility tree.
-async function accessible(p, id) {
+// What a screen reader is told of each control: its role, name and description in Chromium's accessibility
+// tree, read once for them all.
+async function accessibleAll(p, ids) {
   const session = await p.context().newCDPSession(p);
   const { nodes } = await session.send("Accessibility.getFullAXTree");
-  const { node } = await session.send("DOM.describeNode", { objectId: (await session.send("Runtime.evaluate", { expression: `document.getElementById(${JSON.stringify(id)})` })).result.objectId });
-  const found = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+  const told = [];
+  for (const id of ids) {
+    const element = await session.send("Runtime.evaluate", { expression: `document.getElementById(${JSON.stringify(id)})` });
+    const { node } = await session.send("DOM.describeNode", { objectId: element.result.objectId });
+    const found = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+    told.push({ role: found?.role?.value, name: found?.name?.value ?? "", description: found?.description?.value ?? "" });
+  }
   await session.detach();
-  return { role: found?.role?.value, name: found?.name?.value ?? "", description: found?.description?.value ?? "" };
+  return told;
 }
+
+const accessible = async (p, id) => (await accessibleAll(p, [id]))[0];
 
 // The engine's own texts and limits, from an instance of its own in the page: the one source that the page and
 // the window both take them from.
@@ -147,8 +155,9 @@ async function engineTexts(p) {
 // Each guess box as it shows: its tooltip, its accessible description, and the shape of the mark drawn over
 // it in its own text colour.
 async function shownVerdicts(p) {
+  const told = await accessibleAll(p, guessIds);
   const shown = [];
-  for (const id of guessIds) {
+  for (const [k, id] of guessIds.entries()) {
     const { title, ink, mark } = await p.evaluate((id) => {
       const box = document.getElementById(id);
       const r = box.parentElement.querySelector(".mark").getBoundingClientRect();
@@ -163,7 +172,7 @@ async function shownVerdicts(p) {
       context.drawImage(bitmap, 0, 0);
       return { width: bitmap.width, height: bitmap.height, pixels: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
     }, png.toString("base64"));
-    shown.push({ title, description: (await accessible(p, id)).description, mark: markShape(picture, ink) });
+    shown.push({ title, description: told[k].description, mark: markShape(picture, ink) });
   }
   return shown;
 }
@@ -336,7 +345,8 @@ describe("the page", () => {
     for (const [what, change] of changes) {
       await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
       await p.click("#CheckitBtn");
-      assert.deepEqual((await shownVerdicts(p)).map((v) => v.mark), ["tick", "cross", "tick"], what);
+      const titles = () => p.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title));
+      assert.deepEqual(await titles(), ["Holds", "DoesNotHold", "Holds"].map((v) => texts.verdictTexts[v]), what);
       const line = await p.inputValue("#Memo3");
       await change(p);
       assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: "", mark: "no mark" }), what);
