@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,11 +37,13 @@ public:
                 painter->drawLine(at(0.9, 0.1), at(0.1, 0.9));
                 break;
             case TCountVerdict::NotANumber: {
-                QFont font = painter->font();
-                font.setBold(true);
-                font.setPixelSize(std::max(1, rect.height()));
-                painter->setFont(font);
-                painter->drawText(rect, Qt::AlignCenter, QStringLiteral("?"));
+                // Drawn, not set in a font: the same shape whatever fonts a system has. A hook over the top
+                // from the left, a stem down the middle and a dot below it.
+                QPainterPath hook(at(0.25, 0.27));
+                hook.arcTo(QRectF(at(0.25, 0.02), at(0.75, 0.52)), 180, -245);
+                hook.cubicTo(at(0.53, 0.55), at(0.5, 0.6), at(0.5, 0.68));
+                painter->drawPath(hook);
+                painter->drawLine(at(0.5, 0.93), at(0.5, 0.94));
                 break;
             }
             case TCountVerdict::NotTested:

@@ -84,7 +84,7 @@ function markShape({ width, height, pixels }, ink) {
   const empty = (cell) => share[cell] <= 5;
   if (empty(0) && empty(1) && full(2) && empty(8)) return "tick";
   if (full(0) && full(2) && full(6) && full(8) && full(4) && share[1] < 30) return "cross";
-  if (full(1) && full(7) && share[3] <= 15) return "question mark";
+  if (full(1) && full(7) && empty(6) && empty(8)) return "question mark";
   return share.join(" ");
 }
 

@@ -1,6 +1,6 @@
 // A verdict mark's shape as a reader tells it: where the ink lies on a 3 x 3 grid over the ink's own bounds.
 // The tick leaves its top left and bottom right empty, the cross fills its four corners and its middle, the
-// question mark fills its top and its dot and leaves the left of its middle nearly empty.
+// question mark fills its top and its dot and leaves both bottom corners empty.
 #pragma once
 
 #include <QColor>
@@ -58,7 +58,7 @@ inline QString MarkShape(const QImage& picture, QRect area, const QColor& ink) {
     if (full(0) && full(2) && full(6) && full(8) && full(4) && share[1] < 30) {
         return QStringLiteral("cross");
     }
-    if (full(1) && full(7) && share[3] <= 15) {
+    if (full(1) && full(7) && empty(6) && empty(8)) {
         return QStringLiteral("question mark");
     }
     QString grid;
