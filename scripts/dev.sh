@@ -3,7 +3,7 @@
 #   scripts/dev.sh run    opens the program; installs only what building and running need
 #                         (scripts/debian-packages-run.txt) and builds no tests
 #   scripts/dev.sh test   runs the whole test suite, the window's (build/) and then the web page's (build-web/);
-#                         installs scripts/debian-packages-test.txt too
+#                         installs scripts/debian-packages-web.txt and scripts/debian-packages-test.txt too
 #   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
 #                         browser; installs scripts/debian-packages-web.txt and builds no tests
 #   scripts/dev.sh package
@@ -18,7 +18,8 @@ usage() { echo "usage: scripts/dev.sh run|test|web|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 case "$1" in
     run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
-    test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-test.txt) testing=ON ;;
+    test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-web.txt scripts/debian-packages-test.txt)
+        testing=ON ;;
     web) lists=(scripts/debian-packages-web.txt) ;;
     package) lists=() ;;
     *) usage ;;
