@@ -79,8 +79,11 @@ echo "no RUNPATH or RPATH; the manual page passes mandoc -T lint"
 # A pristine minbase Debian 12, from the mirror this system's apt uses, debootstrapped once.
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quillory-deb"
 base="$cache/bookworm-minbase.tgz"
-mirror=$(sed -n 's/^URIs: //p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+mirror=
+[ ! -f /etc/apt/sources.list.d/debian.sources ] ||
+    mirror=$(sed -n 's/^URIs: //p' /etc/apt/sources.list.d/debian.sources | head -1)
+[ -n "$mirror" ] || [ ! -f /etc/apt/sources.list ] ||
+    mirror=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list)
 [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
 if [ ! -f "$base" ]; then
     mkdir -p "$cache"
