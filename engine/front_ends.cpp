@@ -32,7 +32,19 @@ std::string_view FirstCharacters(std::string_view text, std::size_t characters) 
 }  // namespace
 
 std::int32_t LongestText(TInputBox box) {
-    return box == TInputBox::Statement ? LongestStatement : LongestLineText;
+    switch (box) {
+        case TInputBox::Statement:
+        case TInputBox::Instructions:
+        case TInputBox::Answers:
+            return LongestStatement;
+        case TInputBox::Letter1:
+        case TInputBox::Letter2:
+        case TInputBox::Guess1:
+        case TInputBox::Guess2:
+        case TInputBox::Guess3:
+            break;
+    }
+    return LongestLineText;
 }
 
 std::string TextCutLine(TInputBox box) {
@@ -55,6 +67,12 @@ std::string TextCutLine(TInputBox box) {
             break;
         case TInputBox::Guess3:
             name = "The guess box for the vowels";
+            break;
+        case TInputBox::Instructions:
+            name = "The instructions box";
+            break;
+        case TInputBox::Answers:
+            name = "The answer box";
             break;
     }
     return name + " holds at most " + std::to_string(LongestText(box)) +

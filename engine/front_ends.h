@@ -27,11 +27,12 @@
 
 namespace quillory {
 
-// The boxes that take text: the statement, the two tested letters and the three guesses.
-enum class TInputBox { Statement, Letter1, Letter2, Guess1, Guess2, Guess3 };
+// The boxes that take text: the statement, the two tested letters, the three guesses, and the instructions
+// and the answers, which the commands do not read but the player may edit all the same.
+enum class TInputBox { Statement, Letter1, Letter2, Guess1, Guess2, Guess3, Instructions, Answers };
 
-// The statement: 64 Ki characters, some ten thousand words, far more than any statement a person types or
-// means to paste.
+// Each multi-line box, the statement among them: 64 Ki characters, some ten thousand words, far more than
+// any statement a person types or means to paste, and than any list of answers.
 inline constexpr std::int32_t LongestStatement = 65536;
 // Each one-line box: the letters and the guesses, which need a few dozen characters at most.
 inline constexpr std::int32_t LongestLineText = 4096;

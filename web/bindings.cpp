@@ -89,7 +89,9 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .value("Letter2", TInputBox::Letter2)
         .value("Guess1", TInputBox::Guess1)
         .value("Guess2", TInputBox::Guess2)
-        .value("Guess3", TInputBox::Guess3);
+        .value("Guess3", TInputBox::Guess3)
+        .value("Instructions", TInputBox::Instructions)
+        .value("Answers", TInputBox::Answers);
     emscripten::function("solve", &Solve);
     emscripten::function("check", &Check);
     emscripten::function("longestText", &quillory::LongestText);
