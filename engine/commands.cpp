@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace quillory {
 namespace {
@@ -92,14 +93,15 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
     }
     TallyWordsUpTo(settings, WordTable, std::max({values[0], values[1], values[2]}));
 
+    // The guesses fit exactly when every count holds, an untested one included.
     const auto holds = CountsHold(SentenceTally, WordTable, values[0], values[1], values[2]);
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k] >= 0) {
             judgement.Verdicts[k] = holds[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
         }
     }
-    const auto [fits, phrase] =
-        TestCandidate(settings, SentenceTally, WordTable, values[0], values[1], values[2]);
+    const bool fits = std::ranges::all_of(holds, std::identity{});
+    const std::string phrase = CandidatePhrase(settings, WordTable, values[0], values[1], values[2]);
     judgement.Line = fits ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
     return judgement;
 }
