@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "brief_compare.h"
 #include "commands.h"
 #include "puzzle_fixtures.h"
 
@@ -71,19 +72,20 @@ TEST(HostileInput, MegabyteLetterBoxesShowInFull) {
     const TPuzzleSettings settings{testing::InitialStatement, box1, box2};
     TWordCountRec sentence;
     TWordTable table;
-    EXPECT_EQ(SolvePuzzle(settings, sentence, table),
-              (Lines{"", "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels", "",
-                     "Six " + box1 + "'s, seven " + box2 + "'s, seventeen vowels"}));
-    EXPECT_EQ(CheckGuesses(settings, sentence, table, "six", "5", "16"),
-              "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels is correct!");
+    EXPECT_PRED_FORMAT2(testing::SameLines, SolvePuzzle(settings, sentence, table),
+                        (Lines{"", "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels", "",
+                               "Six " + box1 + "'s, seven " + box2 + "'s, seventeen vowels"}));
+    EXPECT_PRED_FORMAT2(testing::SameText, CheckGuesses(settings, sentence, table, "six", "5", "16"),
+                        "Six " + box1 + "'s, five " + box2 + "'s, sixteen vowels is correct!");
 }
 
 TEST(HostileInput, MegabyteGuessOfDigitsIsNotANumber) {
     const std::string digits(MiB, '9');
     TWordCountRec sentence;
     TWordTable table;
-    EXPECT_EQ(CheckGuesses(testing::InitialSettings(), sentence, table, "six", digits, "16"),
-              "Sorry, \"" + digits + "\" is not a number from 0 to 99");
+    EXPECT_PRED_FORMAT2(testing::SameText,
+                        CheckGuesses(testing::InitialSettings(), sentence, table, "six", digits, "16"),
+                        "Sorry, \"" + digits + "\" is not a number from 0 to 99");
 }
 
 struct OddTextCase {

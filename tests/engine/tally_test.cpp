@@ -28,9 +28,12 @@ TEST(CountLetters, TalliesTheNumberWords) {
     const Counts expected[] = {{0, 0, 2}, {0, 1, 2}, {0, 0, 1}, {0, 0, 2}, {0, 0, 2}, {0, 0, 2}, {0, 0, 1},
                                {0, 1, 2}, {0, 0, 2}, {0, 2, 2}, {0, 1, 1}, {1, 1, 3}, {1, 0, 2}, {0, 1, 3},
                                {0, 1, 4}, {0, 1, 3}, {0, 1, 3}, {0, 2, 4}, {0, 1, 4}, {0, 3, 4}, {0, 1, 1}};
+    ASSERT_EQ(std::size(expected), std::size_t{MaxCount} + 1)
+        << "the table covers 0 to " << std::size(expected) - 1;
     const TPuzzleSettings settings = testing::InitialSettings();
-    for (std::int32_t n = 0; n <= MaxCount; ++n) {
-        EXPECT_EQ(Tally(settings, IntToWords(n)), expected[n]) << IntToWords(n);
+    for (std::size_t n = 0; n < std::size(expected); ++n) {
+        const std::string word = IntToWords(static_cast<std::int32_t>(n));
+        EXPECT_EQ(Tally(settings, word), expected[n]) << word;
     }
 }
 
