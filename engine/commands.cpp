@@ -27,6 +27,10 @@ SearchRange RangeOf(bool switchedOn, std::int32_t sentenceCount) {
     return switchedOn ? SearchRange{sentenceCount, MaxCount} : SearchRange{-1, -1};
 }
 
+bool NothingToSolve(const TPuzzleSettings& settings) {
+    return !settings.CountLetter1 && !settings.CountLetter2 && !settings.CountVowels;
+}
+
 std::string NotANumberLine(std::string_view guess) {
     std::string line = "Sorry, \"";
     line.append(TrimControlAndSpace(guess))
@@ -47,6 +51,9 @@ void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTall
 std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
                                      TWordTable& WordTable) {
     PrepareTallies(settings, SentenceTally, WordTable);
+    if (NothingToSolve(settings)) {
+        return {NothingToSolveLine};
+    }
     const auto& counts = SentenceTally.Counts;
     const SearchRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
     const SearchRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
@@ -75,6 +82,10 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
     const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
     const std::array<std::string_view, 3> guesses{guess1, guess2, guess3};
     TGuessJudgement judgement;
+    if (NothingToSolve(settings)) {
+        judgement.Line = NothingToSolveLine;
+        return judgement;
+    }
     std::array<std::int32_t, 3> values{-1, -1, -1};
     for (std::size_t k = 0; k < guesses.size(); ++k) {
         if (!switchedOn[k]) {

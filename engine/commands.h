@@ -7,6 +7,9 @@
 // (a switched-off count takes the single value -1), and lists an empty line and the phrase for each
 // candidate that fits, or "No solution".
 //
+// With all three counts switched off there is nothing to find or judge: both commands answer with
+// NothingToSolveLine alone, and every verdict is NotTested.
+//
 // JudgeGuesses reads the guess of each switched-on count with WordsToInt and judges each count on its own
 // as well as the three together:
 // - a switched-off count is NotTested;
@@ -33,6 +36,9 @@ namespace quillory {
 
 // The largest guess that Check reads as a number: the largest that IntToWords spells.
 inline constexpr std::int32_t LargestGuess = 99;
+
+inline constexpr const char* NothingToSolveLine =
+    "Every count is switched off, so there is nothing to solve: switch one on.";
 
 // Tallies the statement and the words for 0..MaxCount; the table ends up with exactly MaxCount + 1 entries.
 void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable);

@@ -29,6 +29,21 @@ std::string_view FirstCharacters(std::string_view text, std::size_t characters) 
     return text.substr(0, at);
 }
 
+enum class Case { Upper, Lower };
+
+// The text with its first letter, where it is one of a-z or A-Z, in the given case.
+std::string WithInitial(std::string text, Case wanted) {
+    if (!text.empty()) {
+        char& first = text.front();
+        if (wanted == Case::Upper && first >= 'a' && first <= 'z') {
+            first = static_cast<char>(first - 'a' + 'A');
+        } else if (wanted == Case::Lower && first >= 'A' && first <= 'Z') {
+            first = static_cast<char>(first - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::int32_t LongestText(TInputBox box) {
@@ -93,6 +108,36 @@ std::string VerdictText(TCountVerdict verdict) {
     return {};
 }
 
+std::string CountName(const TPuzzleSettings& settings, std::size_t count) {
+    switch (count) {
+        case FirstLetter:
+            return settings.Letter1Text + "'s";
+        case SecondLetter:
+            return settings.Letter2Text + "'s";
+        default:
+            return "vowels";
+    }
+}
+
+std::string GuessBoxName(const TPuzzleSettings& settings, std::size_t count) {
+    return "Guess for the count of " + CountName(settings, count);
+}
+
+std::vector<std::string> CountVerdictLines(const TPuzzleSettings& settings,
+                                           const std::array<TCountVerdict, 3>& verdicts) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < verdicts.size(); ++k) {
+        std::string verdict = VerdictText(verdicts[k]);
+        if (verdict.empty()) {
+            continue;
+        }
+        // The name begins the sentence; the verdict, written to stand alone, goes on after the colon.
+        lines.push_back(WithInitial(CountName(settings, k), Case::Upper) + ": " +
+                        WithInitial(verdict, Case::Lower));
+    }
+    return lines;
+}
+
 std::string BriefAnnouncement(const std::vector<std::string>& lines) {
     constexpr std::string_view Ellipsis = "\u2026";
     std::string announcement;
@@ -103,6 +148,10 @@ std::string BriefAnnouncement(const std::vector<std::string>& lines) {
             continue;
         }
         std::string sentence = line;
+        sentence.erase(sentence.find_last_not_of(", ") + 1);
+        if (sentence.empty()) {
+            continue;
+        }
         if (!sentence.ends_with('.') && !sentence.ends_with('!') && !sentence.ends_with('?')) {
             sentence += '.';
         }

@@ -12,12 +12,18 @@
 // full box uses no more than with a short text (tests/window/form1_bench.cpp, pasteIntoABox). The commands
 // themselves take any length.
 //
+// Each count is named by its letter as its box holds it, or as the vowels: "L's", "N's", "vowels". A guess
+// box is named by its count, and each judged count's verdict is said by that name, so that a listener hears
+// which count holds.
+//
 // BriefAnnouncement makes each non-empty line a sentence of its own, ending in a full stop unless it ends in
-// ".", "!" or "?", and joins them with spaces. It keeps whole sentences while the announcement stays within
-// LongestAnnouncement characters (code points); a first sentence longer than that is cut to it and ends in
-// an ellipsis. When anything is left out it adds "The rest is in the answer box."
+// ".", "!" or "?", and joins them with spaces; a line that ends in commas and spaces, as the phrase of a
+// filling without the vowels does, loses them first. It keeps whole sentences while the announcement stays
+// within LongestAnnouncement characters (code points); a first sentence longer than that is cut to it and
+// ends in an ellipsis. When anything is left out it adds "The rest is in the answer box."
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,6 +50,16 @@ inline constexpr std::int32_t LongestLineText = 4096;
 
 // "This count holds", "This count does not hold", "Not a number from 0 to 99", or empty for NotTested.
 [[nodiscard]] std::string VerdictText(TCountVerdict verdict);
+
+// The count's name: the letter box's text and "'s" for the first (0) and second (1), "vowels" for the third.
+[[nodiscard]] std::string CountName(const TPuzzleSettings& settings, std::size_t count);
+
+// Such as "Guess for the count of L's".
+[[nodiscard]] std::string GuessBoxName(const TPuzzleSettings& settings, std::size_t count);
+
+// One line for each judged count, in order, such as "L's: this count holds"; none for a count NotTested.
+[[nodiscard]] std::vector<std::string> CountVerdictLines(const TPuzzleSettings& settings,
+                                                         const std::array<TCountVerdict, 3>& verdicts);
 
 // Some fifteen seconds of speech.
 inline constexpr std::size_t LongestAnnouncement = 250;

@@ -162,6 +162,9 @@ std::string Capitalized(std::string text) {
 
 Lines SolveByFillingIn(const TPuzzleSettings& settings) {
     const std::array<bool, 3> on{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    if (!on[0] && !on[1] && !on[2]) {
+        return {NothingToSolveLine};
+    }
     const auto range = [](bool switchedOn) {
         return switchedOn ? std::array{0, MaxCount} : std::array{-1, -1};
     };
