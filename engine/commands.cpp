@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <functional>
 
 namespace quillory {
 namespace {
@@ -111,7 +110,7 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
             judgement.Verdicts[k] = holds[k] ? TCountVerdict::Holds : TCountVerdict::DoesNotHold;
         }
     }
-    const bool fits = std::ranges::all_of(holds, std::identity{});
+    const bool fits = std::all_of(holds.begin(), holds.end(), [](bool held) { return held; });
     const std::string phrase = CandidatePhrase(settings, WordTable, values[0], values[1], values[2]);
     judgement.Line = fits ? phrase + " is correct!" : "Sorry, " + phrase + " Is not a solution";
     return judgement;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,8 +60,13 @@ TEST(HostileInput, CountsStayExactAcrossMegabytes) {
 }
 
 // A 32-bit count cannot hold 2^31 characters: it stops at the largest value, which no candidate reaches.
+// Where a string cannot be that long (a 32-bit size_t), no text can reach the limit either.
 TEST(HostileInput, CountsSaturatePastTwoGigabytes) {
-    TWordCountRec rec{{}, std::string((std::size_t{1} << 31) + 5, 'A')};
+    constexpr std::uint64_t Length = (std::uint64_t{1} << 31) + 5;
+    if (Length > std::string().max_size()) {
+        GTEST_SKIP() << "a string here holds at most " << std::string().max_size() << " characters";
+    }
+    TWordCountRec rec{{}, std::string(static_cast<std::size_t>(Length), 'A')};
     CountLetters({"", "A", "N"}, rec);
     constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(rec.Counts, (std::array<std::int32_t, 3>{Largest, 0, Largest}));

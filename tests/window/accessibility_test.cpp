@@ -1,0 +1,136 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+#include "form1_fixture.h"
+
+class TAccessibilityTest : public TForm1Fixture {
+    Q_OBJECT
+
+private slots:
+    void accessibleNamesSayWhatControlsAreFor_data();
+    void accessibleNamesSayWhatControlsAreFor();
+    void letterSwitchesAreNamedByTheirWordsAndLetters();
+    void eachGuessBoxIsNamedByItself();
+    void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
+    void theAccessibleTreeHasNoEmptyLayers();
+};
+
+void TAccessibilityTest::accessibleNamesSayWhatControlsAreFor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("StaticText1") << QStringLiteral(QUILLORY_CAPTION);
+    for (auto widget = Designed.properties.cbegin(); widget != Designed.properties.cend(); ++widget) {
+        if (widget.value().contains(QStringLiteral("accessibleName"))) {
+            QTest::newRow(qPrintable(widget.key())) << widget.value()["accessibleName"];
+        }
+    }
+}
+
+void TAccessibilityTest::accessibleNamesSayWhatControlsAreFor() {
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(child<QWidget>(QTest::currentDataTag()));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    const QString description =
+        Designed.property(QTest::currentDataTag(), QStringLiteral("accessibleDescription"));
+    if (!description.isEmpty()) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+}
+
+// Their names begin with the words they show, and follow the letter as it is typed.
+void TAccessibilityTest::letterSwitchesAreNamedByTheirWordsAndLetters() {
+    const auto name = [this](const char* box) {
+        return QAccessible::queryAccessibleInterface(child<QWidget>(box))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("CheckBox1"), QStringLiteral("Count occurrences of letter L"));
+    QCOMPARE(name("CheckBox2"), QStringLiteral("Count occurrences of letter N"));
+    auto* letter = child<QLineEdit>("Edit2");
+    letter->setFocus();
+    letter->selectAll();
+    QTest::keyClicks(letter, QStringLiteral("Q"));
+    QCOMPARE(name("CheckBox2"), QStringLiteral("Count occurrences of letter Q"));
+    QVERIFY(name("CheckBox2").startsWith(child<QCheckBox>("CheckBox2")->text()));
+}
+
+// The group's texts describe the three guess boxes and name none of them: each box is announced by its own
+// name.
+void TAccessibilityTest::eachGuessBoxIsNamedByItself() {
+    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+        QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        QStringList labels;
+        for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
+            labels.append(label->object()->objectName());
+        }
+        QCOMPARE(labels, QStringList());
+        QCOMPARE(guess->text(QAccessible::Name), Designed.property(name, QStringLiteral("accessibleName")));
+    }
+}
+
+void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
+             QStringLiteral("Quillory"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"))->role(), QAccessible::Pane);
+
+    typeGuesses({"six", "4", "banana"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QStringList marks;
+    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        for (int k = 0; k < box->childCount(); ++k) {
+            QAccessibleInterface* inner = box->child(k);
+            QVERIFY2(inner->role() != QAccessible::PushButton, name);
+            if (inner->role() == QAccessible::Graphic && !inner->state().invisible) {
+                QVERIFY(inner->actionInterface() == nullptr ||
+                        inner->actionInterface()->actionNames().isEmpty());
+                marks.append(inner->text(QAccessible::Name));
+            }
+        }
+    }
+    QCOMPARE(marks, QStringList{Said(quillory::TCountVerdict::NotANumber)});
+}
+
+// The window holds the panel, the caption and the announcer, with nothing unnamed between; the panel holds
+// every control drawn on it; no scroll bar that never shows is there; every child names its parent.
+void TAccessibilityTest::theAccessibleTreeHasNoEmptyLayers() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    QList<QAccessible::Role> roles;
+    for (int k = 0; k < window->childCount(); ++k) {
+        roles.append(window->child(k)->role());
+        QCOMPARE(window->child(k)->parent(), window);
+        QCOMPARE(window->indexOfChild(window->child(k)), k);
+    }
+    QCOMPARE(roles,
+             (QList<QAccessible::Role>{QAccessible::Pane, QAccessible::Link, QAccessible::Notification}));
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"));
+    QStringList held;
+    for (int k = 0; k < panel->childCount(); ++k) {
+        held.append(panel->child(k)->object()->objectName());
+        QCOMPARE(panel->child(k)->parent(), panel);
+    }
+    for (const QString& name : Designed.tabOrder) {
+        QVERIFY2(name == QLatin1String("StaticText1") || held.contains(name), qPrintable(name));
+    }
+
+    QStringList noise;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int k = 0; k < node->childCount(); ++k) {
+            QAccessibleInterface* inner = node->child(k);
+            if (inner->role() == QAccessible::ScrollBar && inner->state().invisible) {
+                noise.append(QStringLiteral("a hidden scroll bar in ") + node->text(QAccessible::Name));
+            }
+            walk(inner);
+        }
+    };
+    walk(window);
+    QCOMPARE(noise, QStringList());
+}
+
+QTEST_MAIN(TAccessibilityTest)
+#include "accessibility_test.moc"
