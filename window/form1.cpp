@@ -50,11 +50,18 @@ TForm1::TForm1(QWidget* parent)
     Announcer = new TAnnouncer(this);
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
 
-    // The design keeps its size; the scroll area shows its scroll bars only when the window is smaller than
-    // that, and centres it when the window is larger (maximised or full screen).
+    // The design's size is the least that the window shows, with scroll bars where the window is smaller.
+    // Larger (maximised or full screen), the panel fills the area above the caption, which spans the bottom
+    // edge, and every other control keeps its place from its parent's top-left corner.
+    auto* docked = new QVBoxLayout(Design);
+    docked->setContentsMargins(0, 0, 0, 0);
+    docked->setSpacing(0);
+    docked->addWidget(ui->Panel1, 1);
+    ui->StaticText1->setFixedHeight(ui->StaticText1->height());
+    docked->addWidget(ui->StaticText1);
     Scroller->setWidget(Design);
+    Scroller->setWidgetResizable(true);
     Scroller->setFrameShape(QFrame::NoFrame);
-    Scroller->setAlignment(Qt::AlignCenter);
     Scroller->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +119,11 @@ TForm1::TForm1(QWidget* parent)
         nameSwitch();
         connect(letter, &QLineEdit::textChanged, box, nameSwitch);
     }
+    // Each guess box is named by its count, and so by the letter that its count tests.
+    NameGuessBoxes();
+    for (QLineEdit* letter : {ui->Edit1, ui->Edit2}) {
+        connect(letter, &QLineEdit::textChanged, this, &TForm1::NameGuessBoxes);
+    }
 
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
@@ -142,14 +154,7 @@ TForm1::TForm1(QWidget* parent)
     // technology. Qt's scroll area follows Tab alone, and a line edit's cursor rather than the edit.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
         if (now != nullptr && Design->isAncestorOf(now)) {
-            // The control's middle with half its size for margins: the whole control, or, where it is
-            // larger than the view, its middle, as Qt's scroll area does after Tab.
-            const QRect control(now->mapTo(Design, QPoint(0, 0)), now->size());
-            const QSize view = Scroller->viewport()->size();
-            const auto margin = [](int length, int room) { return length <= room ? length / 2 + 1 : 0; };
-            Scroller->ensureVisible(control.center().x(), control.center().y(),
-                                    margin(control.width(), view.width()),
-                                    margin(control.height(), view.height()));
+            BringIntoView(now);
         }
     });
 
@@ -243,6 +248,16 @@ void TForm1::ShowAnswer(const std::vector<std::string>& lines, const std::vector
     Announcer->Announce(QString::fromStdString(quillory::BriefAnnouncement(announced)));
 }
 
+void TForm1::BringIntoView(QWidget* control) {
+    // The control's middle with half its size for margins: the whole control, or, where it is larger than
+    // the view, its middle, as Qt's scroll area does after Tab. Where it is in view already, nothing moves.
+    const QRect area(control->mapTo(Design, QPoint(0, 0)), control->size());
+    const QSize view = Scroller->viewport()->size();
+    const auto margin = [](int length, int room) { return length <= room ? length / 2 + 1 : 0; };
+    Scroller->ensureVisible(area.center().x(), area.center().y(), margin(area.width(), view.width()),
+                            margin(area.height(), view.height()));
+}
+
 void TForm1::ShowTextCut(quillory::TInputBox box) {
     const std::vector<std::string> line{quillory::TextCutLine(box)};
     ShowAnswer(line, line);
@@ -265,22 +280,32 @@ quillory::TPuzzleSettings TForm1::ReadSettings() const {
 void TForm1::SolveitBtnClick() {
     const std::vector<std::string> lines = quillory::SolvePuzzle(ReadSettings(), SentenceTally, WordTable);
     ShowAnswer(lines, lines);
+    BringIntoView(ui->Memo3);
 }
 
 void TForm1::CheckitBtnClick() {
     const auto boxes = GuessBoxes();
+    const quillory::TPuzzleSettings settings = ReadSettings();
     const quillory::TGuessJudgement judgement = quillory::JudgeGuesses(
-        ReadSettings(), SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
+        settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
         quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
     ShowVerdicts(judgement.Verdicts);
-    // The line, and the verdict of the guess box that has the focus, after Enter there.
+    // The line, then each judged count's verdict, as the marks show them all at once.
     std::vector<std::string> announced{judgement.Line};
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        if (boxes[k]->hasFocus()) {
-            announced.push_back(quillory::VerdictText(judgement.Verdicts[k]));
-        }
+    for (std::string& verdict : quillory::CountVerdictLines(settings, judgement.Verdicts)) {
+        announced.push_back(std::move(verdict));
     }
     ShowAnswer({judgement.Line}, announced);
+    BringIntoView(ui->Memo3);
+}
+
+void TForm1::NameGuessBoxes() {
+    const quillory::TPuzzleSettings letters{
+        {}, quillory::WellFormedUtf8(ui->Edit1->text()), quillory::WellFormedUtf8(ui->Edit2->text())};
+    const auto boxes = GuessBoxes();
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k]->setAccessibleName(QString::fromStdString(quillory::GuessBoxName(letters, k)));
+    }
 }
 
 std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
@@ -301,6 +326,8 @@ void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts
         }
         const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
         guessBoxes[k]->setToolTip(said);
-        guessBoxes[k]->setAccessibleDescription(said);
+        // The verdict, then what the box takes, as the label above the boxes says it.
+        guessBoxes[k]->setAccessibleDescription(
+            said.isEmpty() ? ui->Label2->text() : said + QStringLiteral(". ") + ui->Label2->text());
     }
 }

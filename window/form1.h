@@ -40,6 +40,10 @@ private:
     void Memo1Change();
     void SolveitBtnClick();
     void CheckitBtnClick();
+    // Names each guess box by its count, such as "Guess for the count of L's", after the letter's box.
+    void NameGuessBoxes();
+    // Scrolls the design so that the control shows whole, or its middle where it is larger than the view.
+    void BringIntoView(QWidget* control);
 
     // Makes the lines the answer box's whole text, and says the announced lines, briefly, to assistive
     // technology.
