@@ -1,6 +1,7 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
 // box's text (and, for a check, each count's verdict and its words) out; each box's limit and the line that
-// says a text was cut to it; and the brief announcement of an answer. Strings cross as UTF-8.
+// says a text was cut to it; the guess boxes' names; and the brief announcement of an answer. Strings cross
+// as UTF-8.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -51,16 +52,17 @@ const char* VerdictName(quillory::TCountVerdict verdict) {
     return "NotTested";
 }
 
-// {line, verdicts, said}: Check's line, and each count's verdict by name, in the engine's terms, and in words
-// (empty for a count not tested).
+// {line, verdicts, said, counts}: Check's line, each count's verdict by name, in the engine's terms, and in
+// words (empty for a count not tested), and the judged counts' verdicts, each said by its count's name.
 emscripten::val Check(const std::string& statement, const std::string& letter1, const std::string& letter2,
                       bool countLetter1, bool countLetter2, bool countVowels, const std::string& guess1,
                       const std::string& guess2, const std::string& guess3) {
     quillory::TWordCountRec sentenceTally;
     quillory::TWordTable wordTable;
+    const quillory::TPuzzleSettings settings =
+        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels);
     const quillory::TGuessJudgement judgement =
-        quillory::JudgeGuesses(Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels),
-                               sentenceTally, wordTable, guess1, guess2, guess3);
+        quillory::JudgeGuesses(settings, sentenceTally, wordTable, guess1, guess2, guess3);
     emscripten::val verdicts = emscripten::val::array();
     emscripten::val said = emscripten::val::array();
     for (const quillory::TCountVerdict verdict : judgement.Verdicts) {
@@ -71,7 +73,13 @@ emscripten::val Check(const std::string& statement, const std::string& letter1, 
     result.set("line", judgement.Line);
     result.set("verdicts", verdicts);
     result.set("said", said);
+    result.set("counts", emscripten::val::array(quillory::CountVerdictLines(settings, judgement.Verdicts)));
     return result;
+}
+
+// The name of the guess box for count 0, 1 or 2, after the letters' boxes.
+std::string GuessBoxName(const std::string& letter1, const std::string& letter2, std::size_t count) {
+    return quillory::GuessBoxName({{}, letter1, letter2}, count);
 }
 
 // The brief announcement of the answer lines, given as an array of strings.
@@ -97,4 +105,5 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("longestText", &quillory::LongestText);
     emscripten::function("textCutLine", &quillory::TextCutLine);
     emscripten::function("announcement", &Announcement);
+    emscripten::function("guessBoxName", &GuessBoxName);
 }

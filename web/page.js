@@ -36,16 +36,17 @@ function settings() {
   return [text(statement), text(letterBoxes[0]), text(letterBoxes[1]), ...switches.map((box) => box.checked)];
 }
 
-// A live region announces a change of its text only, so it is emptied first.
+// A live region announces a change of its text only: an announcement the same as the last one gets a no-break
+// space, which nothing speaks, so that it is one change, made at once, even in a tab that draws no frames.
 function announce(announcement) {
-  announcer.textContent = "";
-  requestAnimationFrame(() => {
-    announcer.textContent = announcement;
-  });
+  announcer.textContent = announcer.textContent === announcement ? `${announcement}\u00a0` : announcement;
 }
 
+// The mark in the box, the verdict in its tooltip, and the verdict's words as the first part of the box's
+// description for assistive technology, before what the box takes.
 function showVerdict(box, verdict, said) {
   const mark = box.parentElement.querySelector(".mark");
+  byId(`${box.id}Verdict`).textContent = said ? `${said}.` : "";
   if (!said) {
     mark.replaceChildren();
     box.removeAttribute("title");
@@ -62,7 +63,6 @@ function showVerdict(box, verdict, said) {
   path.setAttribute("stroke-linejoin", "round");
   svg.append(path);
   mark.replaceChildren(svg);
-  // The tooltip, which assistive technology gives as the box's description.
   box.title = said;
 }
 
@@ -72,33 +72,71 @@ function clearVerdicts() {
   }
 }
 
+// Each text box as tall as its text, so that it shows whole at any width, up to the most that the style
+// allows; never less than the rows that it was built with.
+const textAreas = [...document.querySelectorAll("textarea")];
+function fitHeight(box) {
+  box.style.height = "auto";
+  const frame = box.offsetHeight - box.clientHeight;
+  if (box.scrollHeight > box.clientHeight) {
+    box.style.height = `${box.scrollHeight + frame}px`;
+  }
+}
+for (const box of textAreas) {
+  box.addEventListener("input", () => fitHeight(box));
+}
+window.addEventListener("resize", () => textAreas.forEach(fitHeight));
+window.addEventListener("beforeprint", () => textAreas.forEach(fitHeight));
+textAreas.forEach(fitHeight);
+
+// After a command the answer box comes into view where it is not wholly in view already; the focus stays.
+function bringAnswersIntoView() {
+  const box = answers.getBoundingClientRect();
+  if (box.top < 0 || box.bottom > document.documentElement.clientHeight) {
+    answers.scrollIntoView({ block: "nearest" });
+  }
+}
+
 function start(engine) {
   const show = (answer, lines) => {
     answers.value = answer;
+    fitHeight(answers);
     announce(engine.announcement(lines));
   };
   const solve = () => {
     clearVerdicts();
     const answer = engine.solve(...settings());
     show(answer, answer.split("\n"));
+    bringAnswersIntoView();
   };
-  // After Enter in a guess box, its own verdict is announced after the line.
-  const check = (from) => {
+  // The line, then each judged count's verdict, as the marks show them all at once.
+  const check = () => {
     const judgement = engine.check(...settings(), ...guessBoxes.map(text));
     guessBoxes.forEach((box, k) => showVerdict(box, judgement.verdicts[k], judgement.said[k]));
-    const k = guessBoxes.indexOf(from);
-    show(judgement.line, [judgement.line, k >= 0 ? judgement.said[k] : ""]);
+    show(judgement.line, [judgement.line, ...judgement.counts]);
+    bringAnswersIntoView();
   };
   buttons[0].addEventListener("click", solve);
-  buttons[1].addEventListener("click", () => check(null));
+  buttons[1].addEventListener("click", check);
   for (const box of guessBoxes) {
     box.addEventListener("keydown", (event) => {
       // Enter that ends an input method's composition only commits it.
       if (event.key === "Enter" && !event.isComposing && event.keyCode !== 229) {
         event.preventDefault();
-        check(box);
+        check();
       }
     });
+  }
+
+  // Each guess box is named by its count, and so by the letter that its count tests.
+  const nameGuessBoxes = () => {
+    guessBoxes.forEach((box, k) => {
+      box.labels[0].textContent = engine.guessBoxName(text(letterBoxes[0]), text(letterBoxes[1]), k);
+    });
+  };
+  nameGuessBoxes();
+  for (const box of letterBoxes) {
+    box.addEventListener("input", nameGuessBoxes);
   }
 
   // Each box holds what the window's does, and says so when a paste, a drop or typing is cut to fit; the
@@ -170,6 +208,7 @@ window.addEventListener("pageshow", (event) => {
   if (unplayable) {
     answers.value = unplayable;
   }
+  textAreas.forEach(fitHeight);
 });
 
 if (typeof WebAssembly !== "object") {
