@@ -64,15 +64,15 @@ public:
     }
 };
 
-// The verdict mark that QLineEdit shows for an action: a picture named by the verdict that its box also
-// gives as its description, and nothing to press.
+// The verdict mark that QLineEdit shows for an action: a picture named by the verdict that its box shows as
+// its tooltip and begins its description with, and nothing to press.
 class TVerdictMarkAccessible : public QAccessibleWidget {
 public:
     explicit TVerdictMarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::Graphic) {}
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return widget()->parentWidget()->accessibleDescription();
+            return widget()->parentWidget()->toolTip();
         }
         return {};
     }

@@ -58,17 +58,31 @@ void TAccessibilityTest::letterSwitchesAreNamedByTheirWordsAndLetters() {
 }
 
 // The group's texts describe the three guess boxes and name none of them: each box is announced by its own
-// name.
+// name, which names its count by the letter that its count tests, as that letter's box holds it.
 void TAccessibilityTest::eachGuessBoxIsNamedByItself() {
-    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
-        QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>(name));
-        QStringList labels;
-        for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
-            labels.append(label->object()->objectName());
+    const auto names = [this] {
+        QStringList named;
+        for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+            QAccessibleInterface* guess = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+            QStringList labels;
+            for (const auto& [label, relation] : guess->relations(QAccessible::Label)) {
+                labels.append(label->object()->objectName());
+            }
+            named.append(labels.isEmpty() ? guess->text(QAccessible::Name)
+                                          : "labelled by " + labels.join(' '));
         }
-        QCOMPARE(labels, QStringList());
-        QCOMPARE(guess->text(QAccessible::Name), Designed.property(name, QStringLiteral("accessibleName")));
+        return named;
+    };
+    QCOMPARE(names(), (QStringList{"Guess for the count of L's", "Guess for the count of N's",
+                                   "Guess for the count of vowels"}));
+    for (const auto& [box, letter] : {std::pair{"Edit1", "T"}, std::pair{"Edit2", "Es"}}) {
+        auto* letterBox = child<QLineEdit>(box);
+        letterBox->setFocus();
+        letterBox->selectAll();
+        QTest::keyClicks(letterBox, QString::fromLatin1(letter));
     }
+    QCOMPARE(names(), (QStringList{"Guess for the count of T's", "Guess for the count of Es's",
+                                   "Guess for the count of vowels"}));
 }
 
 void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {

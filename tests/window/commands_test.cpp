@@ -38,7 +38,8 @@ void TCommandsTest::solveFillsTheAnswers_data() {
                              << "\nSix L's, five N's, sixteen vowels\n\nSix L's, seven N's, seventeen vowels";
     QTest::newRow("first letter off") << QStringList{"CheckBox1"} << Edits{} << "\nFive N's, fifteen vowels";
     QTest::newRow("second letter off") << QStringList{"CheckBox2"} << Edits{} << "No solution";
-    QTest::newRow("all off") << QStringList{"CheckBox1", "CheckBox2", "CheckBox3"} << Edits{} << "\n";
+    QTest::newRow("all off") << QStringList{"CheckBox1", "CheckBox2", "CheckBox3"} << Edits{}
+                             << "Every count is switched off, so there is nothing to solve: switch one on.";
     QTest::newRow("lower-case letters")
         << QStringList{} << Edits{{"Edit1", "l"}, {"Edit2", "n"}}
         << "\nSix l's, five n's, sixteen vowels\n\nSix l's, seven n's, seventeen vowels";

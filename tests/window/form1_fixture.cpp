@@ -1,6 +1,7 @@
 #include "form1_fixture.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -34,7 +35,9 @@ QString TForm1Fixture::shownVerdict(const char* name) {
     auto* box = child<QLineEdit>(name);
     const QString tip = box->toolTip();
     const QString description = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-    if (description != tip) {
+    // The description gives the verdict, then what the box takes, as the label above the boxes says it.
+    const QString takes = child<QLabel>("Label2")->text();
+    if (description != (tip.isEmpty() ? takes : tip + QStringLiteral(". ") + takes)) {
         return QStringLiteral("tooltip \"%1\", description \"%2\"").arg(tip, description);
     }
     return tip;

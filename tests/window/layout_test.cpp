@@ -16,6 +16,7 @@ private slots:
     void controlsWithoutAFontOfTheirOwnAreEightAndAHalfPoints();
     void focusStartsOnSolveAndFollowsTheTabOrder();
     void showsItsIcon();
+    void largerThanTheDesignThePanelAndTheCaptionFillTheWindow();
 };
 
 void TLayoutTest::showsTheInitialControls() {
@@ -86,7 +87,7 @@ void TLayoutTest::geometryMatchesTheDesignAtOneAndAHalf() {
     const QSize client = form->windowHandle()->size() * scale;
     QVERIFY(qAbs(client.width() - 1262) <= 1 && qAbs(client.height() - 610) <= 1);
     const QWidget* form1Design = child<QWidget>("Panel1")->parentWidget();
-    QCOMPARE(form1Design->minimumSize(), form1Design->maximumSize());
+    QCOMPARE(form1Design->size(), form1Design->minimumSize());
 
     const QWidget* widget = child<QWidget>(QTest::currentDataTag());
     const QRect actual = widget->geometry();
@@ -130,6 +131,34 @@ void TLayoutTest::showsItsIcon() {
     QCOMPARE(drawn.size(), QSize(64, 64));
     // Inside the icon's rectangle, its pale yellow.
     QCOMPARE(drawn.pixelColor(10, 15).rgb(), QColor(0xffffdd).rgb());
+}
+
+// Maximised on a screen larger than the design: the panel fills the window above the caption, the caption
+// spans the bottom edge at its own height, and every other control keeps its place from its parent's
+// top-left corner.
+void TLayoutTest::largerThanTheDesignThePanelAndTheCaptionFillTheWindow() {
+    QStringList placed;
+    for (const QString& name : Designed.tabOrder) {
+        const QWidget* control = child<QWidget>(qPrintable(name));
+        placed.append(name + QStringLiteral(" at %1,%2").arg(control->x()).arg(control->y()));
+    }
+    const int captionHeight = child<QWidget>("StaticText1")->height();
+    const QSize design = form->size();
+    form->showMaximized();
+    QTRY_VERIFY2(form->width() > design.width() && form->height() > design.height(),
+                 "maximised on a screen larger than the design");
+    const QSize window = form->size();
+    QTRY_COMPARE(child<QWidget>("StaticText1")->geometry(),
+                 QRect(0, window.height() - captionHeight, window.width(), captionHeight));
+    QCOMPARE(child<QWidget>("Panel1")->geometry(),
+             QRect(0, 0, window.width(), window.height() - captionHeight));
+    for (qsizetype k = 0; k < Designed.tabOrder.size(); ++k) {
+        const QString& name = Designed.tabOrder.at(k);
+        const QWidget* control = child<QWidget>(qPrintable(name));
+        if (name != QLatin1String("StaticText1")) {
+            QCOMPARE(name + QStringLiteral(" at %1,%2").arg(control->x()).arg(control->y()), placed.at(k));
+        }
+    }
 }
 
 QTEST_MAIN(TLayoutTest)

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +14,8 @@ private slots:
     void opensWhollyOnTheScreen();
     void focusBringsEveryControlIntoView_data();
     void focusBringsEveryControlIntoView();
+    void answerComesIntoViewAfterEachCommand_data();
+    void answerComesIntoViewAfterEachCommand();
 };
 
 // Run on a large screen with the rest, on a 1280 x 800 and a 1366 x 768 screen at 200 % by CMake, and under
@@ -94,6 +97,43 @@ void TPlacementTest::focusBringsEveryControlIntoView() {
                                 .arg(visible.width())
                                 .arg(visible.height())));
     }
+}
+
+// After a command its answer is in view, wherever the view was, and the focus stays where it was.
+void TPlacementTest::answerComesIntoViewAfterEachCommand_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");  // pressed there, or 0 for a click on the focused button
+    QTest::newRow("Solve it!") << "SolveitBtn" << 0;
+    QTest::newRow("Check my guesses") << "CheckitBtn" << 0;
+    QTest::newRow("Enter in a guess box") << "Edit3" << int(Qt::Key_Return);
+}
+
+void TPlacementTest::answerComesIntoViewAfterEachCommand() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    auto* scroller = form->findChild<QScrollArea*>();
+    QWidget* control = child<QWidget>(qPrintable(focused));
+    control->setFocus();
+    // The view as far from the answers as it goes: its top-left corner.
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    if (key == 0) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+        QTest::keyClick(control, Qt::Key(key));
+    }
+    QVERIFY(!child<QPlainTextEdit>("Memo3")->toPlainText().startsWith(QStringLiteral("Answer")));
+    const QWidget* answers = child<QWidget>("Memo3");
+    const QRect shown(answers->mapTo(scroller->viewport(), QPoint(0, 0)), answers->size());
+    QVERIFY2(scroller->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("the answers at %1,%2 %3x%4 in %5x%6")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(scroller->viewport()->width())
+                            .arg(scroller->viewport()->height())));
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 QTEST_MAIN(TPlacementTest)

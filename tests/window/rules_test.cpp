@@ -12,6 +12,7 @@
 #include "statement_wrap.h"
 #include "verdict_mark.h"
 #include "well_formed_utf8.h"
+#include "window_placement.h"
 
 class TRulesTest : public QObject {
     Q_OBJECT
@@ -29,7 +30,33 @@ private slots:
     void theEngineGetsWellFormedText();
     void eachVerdictHasItsOwnMark_data();
     void eachVerdictHasItsOwnMark();
+    void theWindowIsMaximisedWhereTheDesignDoesNotFit_data();
+    void theWindowIsMaximisedWhereTheDesignDoesNotFit();
 };
+
+// The design is 841 x 407 device-independent pixels; a frame of 2 a side and a 24-pixel title bar.
+void TRulesTest::theWindowIsMaximisedWhereTheDesignDoesNotFit_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRect>("client");
+    QTest::newRow("full HD at 150 %") << QRect(0, 0, 1280, 720) << false << QRect(219, 167, 841, 407);
+    QTest::newRow("just fits") << QRect(0, 0, 845, 433) << false << QRect(2, 24, 841, 407);
+    QTest::newRow("wide and short, 1920 x 600 at 150 %")
+        << QRect(0, 0, 1280, 400) << true << QRect(2, 24, 1276, 374);
+    QTest::newRow("narrow and tall") << QRect(0, 0, 800, 1200) << true << QRect(2, 24, 796, 1174);
+    QTest::newRow("one pixel too short") << QRect(0, 0, 845, 432) << true << QRect(2, 24, 841, 406);
+    QTest::newRow("1366 x 768 at 200 %, panel on top")
+        << QRect(0, 27, 683, 357) << true << QRect(2, 51, 679, 331);
+}
+
+void TRulesTest::theWindowIsMaximisedWhereTheDesignDoesNotFit() {
+    QFETCH(QRect, available);
+    QFETCH(bool, maximised);
+    QFETCH(QRect, client);
+    const auto placement = quillory::PlaceWindow(available, QMargins(2, 24, 2, 2), QSize(841, 407));
+    QCOMPARE(placement.maximised, maximised);
+    QCOMPARE(placement.client, client);
+}
 
 void TRulesTest::contrastRatiosAreWcags_data() {
     QTest::addColumn<QColor>("one");

@@ -75,7 +75,7 @@ def main():
     failures = []
     try:
         app = application(os.path.basename(sys.argv[1]))
-        guess = find(app, Atspi.Role.TEXT, "Guess for the vowels")
+        guess = find(app, Atspi.Role.TEXT, "Guess for the count of vowels")
         solve = find(app, Atspi.Role.PUSH_BUTTON, "Solve it!")
         if guess is None or solve is None:
             sys.exit("the vowels' guess box or the Solve button is missing from the accessible tree")
@@ -86,7 +86,8 @@ def main():
             time.sleep(0.05)
         Atspi.generate_keyboard_event(RETURN_KEY, None, Atspi.KeySynthType.SYM)
         checked = until_heard(1)
-        expected = "Sorry, Zero L's, zero N's, zero vowels Is not a solution. This count does not hold."
+        expected = ("Sorry, Zero L's, zero N's, zero vowels Is not a solution. L's: this count does not hold."
+                    " N's: this count does not hold. Vowels: this count does not hold.")
         if checked != expected:
             failures.append(f"after Enter in the vowels' guess box: {checked!r}, not {expected!r}")
 
@@ -95,6 +96,17 @@ def main():
         expected = "Six L's, five N's, sixteen vowels. Six L's, seven N's, seventeen vowels."
         if solved != expected:
             failures.append(f"after a press of Solve it!: {solved!r}, not {expected!r}")
+
+        for name in ("Count occurrences of letter L", "Count occurrences of letter N", "Count number of vowels"):
+            switch = find(app, Atspi.Role.CHECK_BOX, name)
+            if switch is None:
+                sys.exit(f"the switch {name!r} is missing from the accessible tree")
+            Atspi.Action.do_action(switch, 0)
+        Atspi.Action.do_action(solve, 0)
+        nothing = until_heard(3)
+        expected = "Every count is switched off, so there is nothing to solve: switch one on."
+        if nothing != expected:
+            failures.append(f"after Solve it! with every count off: {nothing!r}, not {expected!r}")
     finally:
         program.terminate()
         program.wait()
