@@ -92,8 +92,13 @@ TForm1::TForm1(QWidget* parent)
     // Each box holds only as much as the window can lay out at once; a paste or typing cut to fit is said
     // in the answer box, as every outcome is.
     using quillory::TInputBox;
-    ui->Memo1->setMaxLength(quillory::LongestText(TInputBox::Statement));
-    connect(ui->Memo1, &TStatementEdit::textCut, this, [this] { ShowTextCut(TInputBox::Statement); });
+    const std::pair<TMultiLineEdit*, TInputBox> multiLineBoxes[] = {{ui->Memo1, TInputBox::Statement},
+                                                                    {ui->Memo2, TInputBox::Instructions},
+                                                                    {ui->Memo3, TInputBox::Answers}};
+    for (const auto& [box, kind] : multiLineBoxes) {
+        box->setMaxLength(quillory::LongestText(kind));
+        connect(box, &TMultiLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
+    }
     const std::pair<TLineEdit*, TInputBox> lineBoxes[] = {
         {ui->Edit1, TInputBox::Letter1}, {ui->Edit2, TInputBox::Letter2}, {ui->Edit3, TInputBox::Guess1},
         {ui->Edit4, TInputBox::Guess2},  {ui->Edit5, TInputBox::Guess3},
@@ -245,7 +250,13 @@ void TForm1::ShowAnswer(const std::vector<std::string>& lines, const std::vector
 
 void TForm1::ShowTextCut(quillory::TInputBox box) {
     const std::vector<std::string> line{quillory::TextCutLine(box)};
-    ShowAnswer(line, line);
+    if (box != quillory::TInputBox::Answers) {
+        ShowAnswer(line, line);
+        return;
+    }
+    // What the player has just pasted into the answer box stays; the line follows it.
+    ui->Memo3->appendPlainText(QString::fromStdString(line.front()));
+    Announcer->Announce(QString::fromStdString(quillory::BriefAnnouncement(line)));
 }
 
 void TForm1::StaticText1Click() {

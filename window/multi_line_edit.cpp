@@ -1,57 +1,74 @@
-#include "statement_edit.h"
+#include "multi_line_edit.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
-#include <algorithm>
-
+#include "dropped_copy.h"
 #include "fitting_text.h"
 
-TStatementEdit::TStatementEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+TMultiLineEdit::TMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-qsizetype TStatementEdit::Room() const {
-    const QTextCursor cursor = textCursor();
+qsizetype TMultiLineEdit::Held() const {
     // The document's count includes the paragraph separator that ends it.
-    const qsizetype held = document()->characterCount() - 1;
-    return std::max<qsizetype>(0, MaxLength - (held - (cursor.selectionEnd() - cursor.selectionStart())));
+    return document()->characterCount() - 1;
 }
 
-void TStatementEdit::insertFromMimeData(const QMimeData* source) {
-    if (!source->hasText() || source->text().size() <= Room()) {
-        QPlainTextEdit::insertFromMimeData(source);
+qsizetype TMultiLineEdit::Room() const {
+    const QTextCursor cursor = textCursor();
+    return quillory::Room(MaxLength, Held(), cursor.selectionEnd() - cursor.selectionStart());
+}
+
+void TMultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    // The text is read once and the rest works on a copy: an owner that serves the clipboard only once, or
+    // goes away while it is read, would leave a second read with nothing, or with data already freed.
+    if (source == nullptr || !source->hasText()) {
         return;
     }
-    QMimeData fitting;
-    fitting.setText(quillory::FittingText(source->text(), Room()));
-    QPlainTextEdit::insertFromMimeData(&fitting);
-    emit textCut();
+    const QString text = source->text();
+    const QString kept = quillory::FittingText(text, Room());
+    // Where nothing of the text fits, the selection stays too.
+    if (!kept.isEmpty() || text.isEmpty()) {
+        QMimeData own;
+        own.setText(kept);
+        QPlainTextEdit::insertFromMimeData(&own);
+    }
+    if (kept.size() < text.size()) {
+        emit textCut();
+    }
 }
 
-void TStatementEdit::keyPressEvent(QKeyEvent* event) {
-    // Keys that type text: any but a control character, and Return's line break. Shortcuts, movement,
-    // Delete and Backspace pass straight on.
-    const QString typed = event->text();
-    const bool types = !typed.isEmpty() &&
-                       (typed.at(0).category() != QChar::Other_Control || typed == QLatin1String("\r")) &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !isReadOnly();
-    if (types && typed.size() > Room()) {
-        const QString fitting = quillory::FittingText(typed, Room());
+void TMultiLineEdit::dropEvent(QDropEvent* event) {
+    // A move within the box takes its selection away first; any other drop goes in at the pointer and
+    // replaces nothing. Where it is cut, it copies.
+    if (isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    QMimeData own;
+    own.setText(event->mimeData()->text());
+    const bool cut = own.text().size() > quillory::Room(MaxLength, Held(), 0);
+    quillory::DropCopy(*event, own, cut, [this](QDropEvent* copy) { QPlainTextEdit::dropEvent(copy); });
+}
+
+void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && quillory::TypesText(*event, true) && event->text().size() > Room()) {
+        const QString fitting = quillory::FittingText(event->text(), Room());
         if (!fitting.isEmpty()) {
             textCursor().insertText(fitting);
         }
         emit textCut();
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void TStatementEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (auto cut = quillory::FittingCommit(*event, Room())) {
-        QPlainTextEdit::inputMethodEvent(cut.get());
+void TMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const auto cut = quillory::FittingCommit(*event, Room());
+    QPlainTextEdit::inputMethodEvent(cut ? cut.get() : event);
+    if (cut) {
         emit textCut();
-        return;
     }
-    QPlainTextEdit::inputMethodEvent(event);
 }

@@ -1,16 +1,18 @@
-// The statement's box: a plain text box that holds at most maxLength() characters (UTF-16 code units), as
-// QLineEdit does for one line, and cuts on whole characters. A paste, a drop, typing (Return's line break
-// included) or an input-method commit that would go past it takes as much as fits without splitting a
-// surrogate pair, as one step that undo takes back, and textCut() says so; what the box held stays as it was.
+// A plain text box that holds at most maxLength() characters (UTF-16 code units), as QLineEdit does for one
+// line, and cuts on whole characters: the statement, the instructions and the answers. A paste (keyboard,
+// menu or middle button), a drop, typing (Return's line break included) or an input-method commit that
+// would go past it takes as much as fits without splitting a surrogate pair, as one step that undo takes
+// back, and textCut() says so; what the box held stays as it was. A paste or a drop reads its data once,
+// whoever serves it.
 #pragma once
 
 #include <QPlainTextEdit>
 
-class TStatementEdit : public QPlainTextEdit {
+class TMultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit TStatementEdit(QWidget* parent = nullptr);
+    explicit TMultiLineEdit(QWidget* parent = nullptr);
 
     [[nodiscard]] int maxLength() const { return MaxLength; }
     void setMaxLength(int length) { MaxLength = length; }
@@ -19,11 +21,15 @@ signals:
     void textCut();
 
 protected:
+    // Every paste and drop comes here, Qt's text control's own among them.
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // The characters the box holds.
+    [[nodiscard]] qsizetype Held() const;
     // How many more characters fit once the selection, which new text replaces, is gone.
     [[nodiscard]] qsizetype Room() const;
 

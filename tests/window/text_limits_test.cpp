@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "form1_fixture.h"
-#include "statement_edit.h"
+#include "multi_line_edit.h"
 
 class TTextLimitsTest : public TForm1Fixture {
     Q_OBJECT
@@ -85,7 +85,7 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
     auto* statement = qobject_cast<QPlainTextEdit*>(target);
     auto* line = qobject_cast<QLineEdit*>(target);
     const auto text = [&] { return statement != nullptr ? statement->toPlainText() : line->text(); };
-    QCOMPARE(statement != nullptr ? qobject_cast<TStatementEdit*>(statement)->maxLength() : line->maxLength(),
+    QCOMPARE(statement != nullptr ? qobject_cast<TMultiLineEdit*>(statement)->maxLength() : line->maxLength(),
              quillory::LongestText(kind));
     // The last character held is typed, so that undo can show that it takes back the inserted text alone. An
     // input method's commit joins the typing before it in a line box's undo steps, as Qt's own does.
