@@ -64,17 +64,18 @@ public:
     }
 };
 
-// The verdict mark that QLineEdit shows for an action: a picture named by the verdict that its box also
-// gives as its description, and nothing to press.
+// The verdict mark that QLineEdit shows for an action: a picture for the eye alone. Assistive technology has
+// the verdict as the box's description, so the picture is hidden from it, with no name and nothing to press.
 class TVerdictMarkAccessible : public QAccessibleWidget {
 public:
     explicit TVerdictMarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::Graphic) {}
 
-    [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return widget()->parentWidget()->accessibleDescription();
-        }
-        return {};
+    [[nodiscard]] QString text(QAccessible::Text /*kind*/) const override { return {}; }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
     }
 
     [[nodiscard]] QStringList actionNames() const override { return {}; }

@@ -301,14 +301,15 @@ std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
 void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts) {
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        const bool tested = verdicts[k] != quillory::TCountVerdict::NotTested;
-        if (tested && VerdictMarks[k] == nullptr) {
-            // Made at the first check that marks the box, and kept, hidden while the box shows no verdict.
-            VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
-        }
-        if (VerdictMarks[k] != nullptr) {
+        if (verdicts[k] == quillory::TCountVerdict::NotTested) {
+            // The mark goes with its action, so that the box keeps nothing of it, in sight or in its
+            // accessible tree.
+            delete std::exchange(VerdictMarks[k], nullptr);
+        } else {
+            if (VerdictMarks[k] == nullptr) {
+                VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
+            }
             VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
-            VerdictMarks[k]->setVisible(tested);
         }
         const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
         guessBoxes[k]->setToolTip(said);

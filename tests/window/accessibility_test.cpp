@@ -15,7 +15,7 @@ private slots:
     void accessibleNamesSayWhatControlsAreFor();
     void letterSwitchesAreNamedByTheirWordsAndLetters();
     void eachGuessBoxIsNamedByItself();
-    void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
+    void assistiveTechnologySeesAWindowAPanelAndHiddenMarks();
     void theAccessibleTreeHasNoEmptyLayers();
 };
 
@@ -71,28 +71,49 @@ void TAccessibilityTest::eachGuessBoxIsNamedByItself() {
     }
 }
 
-void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
+// A verdict mark is for the eye: assistive technology hears the verdict as its box's description, and finds
+// the mark a hidden picture with no name and nothing to press; once a change clears the marks, the boxes hold
+// nothing.
+void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndHiddenMarks() {
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
              QStringLiteral("Quillory"));
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"))->role(), QAccessible::Pane);
 
-    typeGuesses({"six", "4", "banana"});
-    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QStringList marks;
-    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
-        for (int k = 0; k < box->childCount(); ++k) {
-            QAccessibleInterface* inner = box->child(k);
-            QVERIFY2(inner->role() != QAccessible::PushButton, name);
-            if (inner->role() == QAccessible::Graphic && !inner->state().invisible) {
-                QVERIFY(inner->actionInterface() == nullptr ||
-                        inner->actionInterface()->actionNames().isEmpty());
-                marks.append(inner->text(QAccessible::Name));
+    // Each guess box's accessible children, as "picture" or their role, and how they show.
+    const auto held = [this] {
+        QStringList parts;
+        for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+            for (int k = 0; k < box->childCount(); ++k) {
+                QAccessibleInterface* inner = box->child(k);
+                QAccessibleActionInterface* actions = inner->actionInterface();
+                parts.append(
+                    QStringLiteral("%1: %2%3%4%5")
+                        .arg(name,
+                             inner->role() == QAccessible::Graphic ? QStringLiteral("picture")
+                                                                   : QString::number(inner->role()),
+                             inner->state().invisible ? QString() : QStringLiteral(", shown"),
+                             inner->text(QAccessible::Name).isEmpty() ? QString() : QStringLiteral(", named"),
+                             actions != nullptr && !actions->actionNames().isEmpty()
+                                 ? QStringLiteral(", pressable")
+                                 : QString()));
             }
         }
-    }
-    QCOMPARE(marks, QStringList{Said(quillory::TCountVerdict::NotANumber)});
+        return parts.join(QLatin1String("; "));
+    };
+    typeGuesses({"six", "4", "sixteen"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(held(), QStringLiteral("Edit3: picture; Edit4: picture; Edit5: picture"));
+    QCOMPARE(shownVerdict("Edit4"), Said(quillory::TCountVerdict::DoesNotHold));
+
+    typeGuesses({"six", "4", "banana"});
+    QCOMPARE(held(), QString());
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(held(), QStringLiteral("Edit5: picture"));
+    QCOMPARE(shownVerdict("Edit5"), Said(quillory::TCountVerdict::NotANumber));
+    child<QCheckBox>("CheckBox3")->setChecked(false);
+    QCOMPARE(held(), QString());
 }
 
 // The window holds the panel, the caption and the announcer, with nothing unnamed between; the panel holds

@@ -47,11 +47,15 @@ QString TForm1Fixture::shownMark(const char* name) {
     const qreal scale = drawn.devicePixelRatio();
     // The mark is the icon of a button at the box's trailing end.
     QRect end(QPoint(box->width() * 2 / 3, 0), QPoint(box->width() - 1, box->height() - 1));
+    bool buttonShown = false;
     for (const auto* button : box->findChildren<QToolButton*>()) {
         if (button->isVisible()) {
             end = button->geometry();
+            buttonShown = true;
         }
     }
     const QRect area((QPointF(end.topLeft()) * scale).toPoint(), (QSizeF(end.size()) * scale).toSize());
-    return quillory::testing::MarkShape(drawn, area, box->palette().color(QPalette::Text));
+    const QString shape = quillory::testing::MarkShape(drawn, area, box->palette().color(QPalette::Text));
+    // A button that draws nothing still takes its room from the text.
+    return buttonShown && shape == QLatin1String("no mark") ? QStringLiteral("an empty mark") : shape;
 }
