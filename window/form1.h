@@ -66,5 +66,5 @@ private:
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
-    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5, once a check has marked them
+    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5, while a verdict marks them
 };
