@@ -60,21 +60,36 @@ apt_get() {
     return "$status"
 }
 
+# A list's entry is a package, or packages that one release or another names differently, as
+# "qt6-svg-plugins|libqt6svg6": the first of them that apt knows, or the first where it knows none.
+package_for() {
+    local name
+    for name in ${1//|/ }; do
+        apt-cache show --no-all-versions "$name" >/dev/null 2>&1 && { echo "$name"; return; }
+    done
+    echo "${1%%|*}"
+}
+
 install_packages() {
     [ $# -gt 0 ] || return 0
-    local wanted missing=()
-    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
-    for package in $wanted; do
+    local entry package missing=()
+    for entry in $(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@"); do
         # A Node.js from outside Debian brings its own npm, which Debian's npm package would conflict with.
-        [ "$package" = npm ] && command -v npm >/dev/null && continue
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+        [ "$entry" = npm ] && command -v npm >/dev/null && continue
+        package=$(package_for "$entry")
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$entry")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
-    need_root "these Debian packages are missing: ${missing[*]}" \
-        "apt-get install --no-install-recommends ${missing[*]}"
-    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+    local packages=()
+    for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
+    need_root "these Debian packages are missing: ${packages[*]}" \
+        "apt-get update && apt-get install --no-install-recommends ${packages[*]}"
+    echo "Installing ${#packages[@]} Debian packages: ${packages[*]}"
     apt_get update
-    apt_get install --no-install-recommends "${missing[@]}"
+    # What apt knows now may name an entry otherwise than the lists it had before.
+    packages=()
+    for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
+    apt_get install --no-install-recommends "${packages[@]}"
 }
 
 # Whether the program, or the browser that opens the page, has a display to show on.
