@@ -254,8 +254,12 @@ void TForm1::ShowTextCut(quillory::TInputBox box) {
         ShowAnswer(line, line);
         return;
     }
-    // What the player has just pasted into the answer box stays; the line follows it.
-    ui->Memo3->appendPlainText(QString::fromStdString(line.front()));
+    // What the player has just pasted into the answer box stays; the line follows it, once, within the
+    // paste's undo step, in which the box says that it cut.
+    const QString said = QString::fromStdString(line.front());
+    if (!ui->Memo3->toPlainText().endsWith(said)) {
+        ui->Memo3->appendPlainText(said);
+    }
     Announcer->Announce(QString::fromStdString(quillory::BriefAnnouncement(line)));
 }
 

@@ -41,8 +41,8 @@ void TLineEdit::BeginUndoStep() {
 
 void TLineEdit::InsertFitting(const QString& text) {
     const QString kept = quillory::FittingText(text, Room());
-    // Where nothing of the text fits, the selection stays too; an empty paste clears it, as Qt's does.
-    if (!kept.isEmpty() || text.isEmpty()) {
+    // Where nothing of the text fits, or there is none, the selection stays too.
+    if (!kept.isEmpty()) {
         BeginUndoStep();
         insert(kept);
     }
@@ -113,13 +113,17 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The clipboard is read once, before Qt's menu reads it to enable its Paste: the menu's Paste inserts
+    // this copy, whatever the clipboard's owner serves the second time.
+    const QString clipboard = QGuiApplication::clipboard()->text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's Paste, known by QLineEdit's own words for it, before the tab and its shortcut.
     for (QAction* action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
             action->disconnect(this);
-            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+            action->setEnabled(!clipboard.isEmpty());
+            connect(action, &QAction::triggered, this, [this, clipboard] { InsertFitting(clipboard); });
         }
     }
     menu->popup(event->globalPos());

@@ -20,6 +20,10 @@ qsizetype TMultiLineEdit::Room() const {
     return quillory::Room(MaxLength, Held(), cursor.selectionEnd() - cursor.selectionStart());
 }
 
+bool TMultiLineEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
 void TMultiLineEdit::insertFromMimeData(const QMimeData* source) {
     // The text is read once and the rest works on a copy: an owner that serves the clipboard only once, or
     // goes away while it is read, would leave a second read with nothing, or with data already freed.
@@ -28,15 +32,14 @@ void TMultiLineEdit::insertFromMimeData(const QMimeData* source) {
     }
     const QString text = source->text();
     const QString kept = quillory::FittingText(text, Room());
-    // Where nothing of the text fits, the selection stays too.
-    if (!kept.isEmpty() || text.isEmpty()) {
-        QMimeData own;
-        own.setText(kept);
-        QPlainTextEdit::insertFromMimeData(&own);
-    }
-    if (kept.size() < text.size()) {
-        emit textCut();
-    }
+    // Where nothing of the text fits, or there is none, the selection stays too.
+    InsertAsOneStep(kept.size() < text.size(), [this, &kept] {
+        if (!kept.isEmpty()) {
+            QMimeData own;
+            own.setText(kept);
+            QPlainTextEdit::insertFromMimeData(&own);
+        }
+    });
 }
 
 void TMultiLineEdit::dropEvent(QDropEvent* event) {
@@ -55,10 +58,11 @@ void TMultiLineEdit::dropEvent(QDropEvent* event) {
 void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && quillory::TypesText(*event, true) && event->text().size() > Room()) {
         const QString fitting = quillory::FittingText(event->text(), Room());
-        if (!fitting.isEmpty()) {
-            textCursor().insertText(fitting);
-        }
-        emit textCut();
+        InsertAsOneStep(true, [this, &fitting] {
+            if (!fitting.isEmpty()) {
+                textCursor().insertText(fitting);
+            }
+        });
         event->accept();
         return;
     }
@@ -67,8 +71,16 @@ void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {
 
 void TMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const auto cut = quillory::FittingCommit(*event, Room());
-    QPlainTextEdit::inputMethodEvent(cut ? cut.get() : event);
+    InsertAsOneStep(cut != nullptr,
+                    [this, &cut, event] { QPlainTextEdit::inputMethodEvent(cut ? cut.get() : event); });
+}
+
+void TMultiLineEdit::InsertAsOneStep(bool cut, const std::function<void()>& insert) {
+    QTextCursor step(document());
+    step.beginEditBlock();
+    insert();
     if (cut) {
         emit textCut();
     }
+    step.endEditBlock();
 }
