@@ -14,11 +14,13 @@ const caption = process.env.QUILLORY_CAPTION;
 const guessIds = ["Edit3", "Edit4", "Edit5"];
 const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
 
-// The string and boolean properties of form1.ui, by widget name and property, and its tab order.
+// The string and boolean properties of the window's form as built, with its shared texts in, by widget name and
+// property, and its tab order.
 function designedForm() {
-  const ui = readFileSync(new URL("window/form1.ui", root), "utf8");
+  const ui = readFileSync(process.env.QUILLORY_FORM1_UI, "utf8");
   const decode = (s) =>
-    s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+    s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&#(\d+);/g, (_, code) => String.fromCodePoint(Number(code)))
+      .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
   const properties = {};
   const widget = /<widget class="(\w+)" name="(\w+)">([\s\S]*?)(?=<widget |<\/widget>)/g;
   for (const [, , name, body] of ui.matchAll(widget)) {
