@@ -97,7 +97,7 @@ TForm1::TForm1(QWidget* parent)
                                                                     {ui->Memo3, TInputBox::Answers}};
     for (const auto& [box, kind] : multiLineBoxes) {
         box->setMaxLength(quillory::LongestText(kind));
-        connect(box, &TMultiLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
+        connect(box, &TMultiLineEdit::textCut, this, [this, cutBox = kind] { ShowTextCut(cutBox); });
     }
     const std::pair<TLineEdit*, TInputBox> lineBoxes[] = {
         {ui->Edit1, TInputBox::Letter1}, {ui->Edit2, TInputBox::Letter2}, {ui->Edit3, TInputBox::Guess1},
@@ -105,14 +105,14 @@ TForm1::TForm1(QWidget* parent)
     };
     for (const auto& [box, kind] : lineBoxes) {
         box->setMaxLength(quillory::LongestText(kind));
-        connect(box, &TLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
+        connect(box, &TLineEdit::textCut, this, [this, cutBox = kind] { ShowTextCut(cutBox); });
     }
     // A letter's switch is named by its visible words and the letter, as the box holds it, so that a name
     // spoken or said to speech input matches what the eye sees.
     for (const auto& [box, letter] :
          {std::pair{ui->CheckBox1, ui->Edit1}, std::pair{ui->CheckBox2, ui->Edit2}}) {
-        const auto nameSwitch = [box = box, letter = letter] {
-            box->setAccessibleName((box->text() + QLatin1Char(' ') + letter->text()).trimmed());
+        const auto nameSwitch = [checkBox = box, letterBox = letter] {
+            checkBox->setAccessibleName((checkBox->text() + QLatin1Char(' ') + letterBox->text()).trimmed());
         };
         nameSwitch();
         connect(letter, &QLineEdit::textChanged, box, nameSwitch);
