@@ -2,8 +2,6 @@
 // - the window is a window (a frame to AT-SPI) whose children are the designed form's own, the Puzzle panel
 //   and the caption, with none of the scroll area's unnamed layers between;
 // - the Puzzle panel is a panel, whose parent is the window;
-// - a guess box's verdict mark is a picture hidden from it, unnamed and with no action: the box's description
-//   says the verdict;
 // - a text box's scroll bars, which it never shows, are not there at all.
 #pragma once
 

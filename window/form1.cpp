@@ -18,6 +18,7 @@
 #include "accessible_roles.h"
 #include "announcer.h"
 #include "front_ends.h"
+#include "mark_overlay.h"
 #include "readable_colour.h"
 #include "readable_style.h"
 #include "statement_wrap.h"
@@ -305,16 +306,10 @@ std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
 void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts) {
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        if (verdicts[k] == quillory::TCountVerdict::NotTested) {
-            // The mark goes with its action, so that the box keeps nothing of it, in sight or in its
-            // accessible tree.
-            delete std::exchange(VerdictMarks[k], nullptr);
-        } else {
-            if (VerdictMarks[k] == nullptr) {
-                VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
-            }
-            VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
+        if (VerdictMarks[k] == nullptr) {
+            VerdictMarks[k] = new TMarkOverlay(guessBoxes[k]);
         }
+        VerdictMarks[k]->Show(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
         const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
         guessBoxes[k]->setToolTip(said);
         guessBoxes[k]->setAccessibleDescription(said);

@@ -15,7 +15,7 @@ private slots:
     void accessibleNamesSayWhatControlsAreFor();
     void letterSwitchesAreNamedByTheirWordsAndLetters();
     void eachGuessBoxIsNamedByItself();
-    void assistiveTechnologySeesAWindowAPanelAndHiddenMarks();
+    void assistiveTechnologySeesAWindowAPanelAndNoMarks();
     void theAccessibleTreeHasNoEmptyLayers();
 };
 
@@ -71,46 +71,39 @@ void TAccessibilityTest::eachGuessBoxIsNamedByItself() {
     }
 }
 
-// A verdict mark is for the eye: assistive technology hears the verdict as its box's description, and finds
-// the mark a hidden picture with no name and nothing to press; once a change clears the marks, the boxes hold
-// nothing.
-void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndHiddenMarks() {
+// A verdict mark is for the eye alone: assistive technology hears the verdict as its box's description and
+// finds nothing of the mark in the box, neither while it shows nor once a change has cleared it.
+void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNoMarks() {
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
              QStringLiteral("Quillory"));
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"))->role(), QAccessible::Pane);
 
-    // Each guess box's accessible children, as "picture" or their role, and how they show.
+    // Each guess box's accessible children, by role and name.
     const auto held = [this] {
         QStringList parts;
         for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
             for (int k = 0; k < box->childCount(); ++k) {
                 QAccessibleInterface* inner = box->child(k);
-                QAccessibleActionInterface* actions = inner->actionInterface();
-                parts.append(
-                    QStringLiteral("%1: %2%3%4%5")
-                        .arg(name,
-                             inner->role() == QAccessible::Graphic ? QStringLiteral("picture")
-                                                                   : QString::number(inner->role()),
-                             inner->state().invisible ? QString() : QStringLiteral(", shown"),
-                             inner->text(QAccessible::Name).isEmpty() ? QString() : QStringLiteral(", named"),
-                             actions != nullptr && !actions->actionNames().isEmpty()
-                                 ? QStringLiteral(", pressable")
-                                 : QString()));
+                parts.append(QStringLiteral("%1: role %2 \"%3\"")
+                                 .arg(name)
+                                 .arg(inner->role())
+                                 .arg(inner->text(QAccessible::Name)));
             }
         }
         return parts.join(QLatin1String("; "));
     };
     typeGuesses({"six", "4", "sixteen"});
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QCOMPARE(held(), QStringLiteral("Edit3: picture; Edit4: picture; Edit5: picture"));
+    QCOMPARE(shownMark("Edit4"), QStringLiteral("cross"));
+    QCOMPARE(held(), QString());
     QCOMPARE(shownVerdict("Edit4"), Said(quillory::TCountVerdict::DoesNotHold));
 
     typeGuesses({"six", "4", "banana"});
-    QCOMPARE(held(), QString());
     QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QCOMPARE(held(), QStringLiteral("Edit5: picture"));
+    QCOMPARE(shownMark("Edit5"), QStringLiteral("question mark"));
+    QCOMPARE(held(), QString());
     QCOMPARE(shownVerdict("Edit5"), Said(quillory::TCountVerdict::NotANumber));
     child<QCheckBox>("CheckBox3")->setChecked(false);
     QCOMPARE(held(), QString());

@@ -152,6 +152,10 @@ void TCommandsTest::checkMarksEachGuess_data() {
             << scheme << QStringList{} << QStringList{"six", "banana", "sixteen"}
             << QList{NotTested, NotANumber, NotTested} << QStringList{"no mark", "question mark", "no mark"};
     }
+    // The box scrolls to the guess's end, which stays clear of the mark.
+    QTest::newRow("a long guess") << "default" << QStringList{}
+                                  << QStringList{"six", "4", QString(40, QLatin1Char(' ')) + "sixteen"}
+                                  << QList{Holds, DoesNotHold, Holds} << QStringList{"tick", "cross", "tick"};
     QTest::newRow("first switched off")
         << "default" << QStringList{"CheckBox1"} << QStringList{"banana", "five", "16"}
         << QList{NotTested, Holds, DoesNotHold} << QStringList{"no mark", "tick", "cross"};
