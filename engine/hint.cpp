@@ -66,14 +66,15 @@ THint GiveHint(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TW
         }
     }
 
+    // A box whose guess is already the filling's count would reveal nothing; next, a guess that holds is
+    // kept.
+    const auto rankOf = [&](std::size_t k) {
+        return ((*chosen)[k] == guessed[k] ? 2 : 0) + (open[k] ? 0 : 1);
+    };
     std::size_t box = 0;
-    while (!open[box]) {
-        ++box;  // some box is open
-    }
-    for (std::size_t k = box; k < open.size(); ++k) {
-        if (open[k] && guessed[k] != (*chosen)[k]) {
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        if (switchedOn[k] && (!switchedOn[box] || rankOf(k) < rankOf(box))) {
             box = k;
-            break;
         }
     }
     hint.Kind = THintKind::Reveal;

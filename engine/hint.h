@@ -6,11 +6,12 @@
 // - where SolvePuzzle finds no filling, NoFilling;
 // - otherwise it Reveals one count of one filling. The filling is, of those that SolvePuzzle lists, the one
 //   that keeps the most guesses that hold, then the one that agrees with the most other guesses, and of
-//   those the first. The box is the first switched-on one whose count does not hold (or whose guess is no
-//   number) and whose guess is not already that filling's count; where every such guess is, the first
-//   whose count does not hold. An empty box, or a guess beside one that is no number, is judged NotTested,
-//   so a box that a hint has filled is passed over at the next hint, and three hints in a row fill in a
-//   whole filling.
+//   those the first. The box is one whose guess is not already that filling's count (some guess is not:
+//   guesses that all were would all hold): the first switched-on one whose count does not hold (or whose
+//   guess is no number), or, where each of those already has the filling's count, the first whose count
+//   holds, which it does only beside the other guesses as they are. An empty box, or a guess beside one
+//   that is no number, is judged NotTested, so the next hint passes over a box that a hint has filled, and
+//   three hints in a row fill in a whole filling.
 // A hint reveals exactly one count; it rebuilds SentenceTally and WordTable, as the commands do.
 //
 // HintLine words a hint for the answer box: "Hint: the count of T's is seven." (the letter box's text as

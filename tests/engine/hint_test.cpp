@@ -13,7 +13,6 @@ namespace quillory {
 namespace {
 
 struct HintCase {
-    const char* state;
     TPuzzleSettings settings;
     std::array<std::string, 3> guesses;
     THintKind kind;
@@ -34,111 +33,52 @@ TPuzzleSettings Switched(bool letter1, bool letter2, bool vowels, TPuzzleSetting
 // "sixteen" an N, an I and two E's; "seventeen" two N's and four E's.
 TEST(Hint, FillsTheFirstBoxThatNeedsItFromAFillingThatKeepsTheGuesses) {
     const TPuzzleSettings start = testing::InitialSettings();
+    const TPuzzleSettings firstOff = Switched(false, true, true, start);
+    const TPuzzleSettings bn = FillWording(PuzzleWordings[0], 'B', 'N');
     const TPuzzleSettings twentyVowels = Switched(false, false, true, {std::string(20, 'a'), "L", "N"});
+    const std::string nothing = "Every count holds already: there is nothing to reveal.";
     const HintCase cases[] = {
-        {"nothing guessed: the first filling's first count",
-         start,
-         {"", "", ""},
-         THintKind::Reveal,
-         0,
-         6,
-         "Hint: the count of L's is six."},
-        {"a right first guess beside empty boxes, which leaves it untested, is passed over",
-         start,
-         {"6", "", ""},
-         THintKind::Reveal,
-         1,
-         5,
-         "Hint: the count of N's is five."},
-        {"untested guesses that agree with the second filling choose it",
-         start,
-         {"6", "7", ""},
-         THintKind::Reveal,
-         2,
-         17,
-         "Hint: the count of vowels is seventeen."},
-        {"6 and 16 hold, 7 does not: the filling that keeps both",
-         start,
-         {"6", "7", "16"},
-         THintKind::Reveal,
-         1,
-         5,
-         "Hint: the count of N's is five."},
-        {"none holds: the filling nearest to the guesses",
-         start,
-         {"seven", "5", "16"},
-         THintKind::Reveal,
-         0,
-         6,
-         "Hint: the count of L's is six."},
-        {"a guess above 99 is no number",
-         start,
-         {"6", "100", "17"},
-         THintKind::Reveal,
-         1,
-         7,
-         "Hint: the count of N's is seven."},
-        {"the first filling, held",
-         start,
-         {"6", "5", "16"},
-         THintKind::NothingToReveal,
-         0,
-         -1,
-         "Every count holds already: there is nothing to reveal."},
-        {"the second filling, held",
-         start,
-         {"six", "seven", "seventeen"},
-         THintKind::NothingToReveal,
-         0,
-         -1,
-         "Every count holds already: there is nothing to reveal."},
-        {"a switched-off box is never filled, whatever it holds",
-         Switched(false, true, true, start),
-         {"x", "", ""},
-         THintKind::Reveal,
-         1,
-         5,
-         "Hint: the count of N's is five."},
-        {"no filling",
-         Switched(true, false, true, start),
-         {"6", "", "16"},
-         THintKind::NoFilling,
-         0,
-         -1,
-         "No solution"},
-        {"every count off",
-         Switched(false, false, false, start),
-         {"", "", ""},
-         THintKind::NothingToReveal,
-         0,
-         -1,
-         "Every count holds already: there is nothing to reveal."},
+        // Nothing guessed: the first filling's first count.
+        {start, {"", "", ""}, THintKind::Reveal, 0, 6, "Hint: the count of L's is six."},
+        // A right guess beside empty boxes, which leave it untested, is passed over.
+        {start, {"6", "", ""}, THintKind::Reveal, 1, 5, "Hint: the count of N's is five."},
+        // Untested guesses that agree with the second filling choose it.
+        {start, {"6", "7", ""}, THintKind::Reveal, 2, 17, "Hint: the count of vowels is seventeen."},
+        // 6 and 16 hold, 7 does not: the filling that keeps both.
+        {start, {"6", "7", "16"}, THintKind::Reveal, 1, 5, "Hint: the count of N's is five."},
+        // None holds: the filling that agrees with the most guesses.
+        {start, {"seven", "5", "16"}, THintKind::Reveal, 0, 6, "Hint: the count of L's is six."},
+        // A guess above 99 is no number.
+        {start, {"6", "100", "17"}, THintKind::Reveal, 1, 7, "Hint: the count of N's is seven."},
+        // Each filling, held.
+        {start, {"6", "5", "16"}, THintKind::NothingToReveal, 0, -1, nothing},
+        {start, {"six", "seven", "seventeen"}, THintKind::NothingToReveal, 0, -1, nothing},
+        // A switched-off box is never filled, whatever it holds.
+        {firstOff, {"x", "", ""}, THintKind::Reveal, 1, 5, "Hint: the count of N's is five."},
+        {Switched(true, false, true, start), {"6", "", "16"}, THintKind::NoFilling, 0, -1, "No solution"},
+        {Switched(false, false, false, start), {"", "", ""}, THintKind::NothingToReveal, 0, -1, nothing},
         // Twenty A's and "twenty-three" make 23 vowels: a filling, but beyond what Solve tries.
-        {"a held guess beyond MaxCount",
-         twentyVowels,
-         {"", "", "23"},
-         THintKind::NothingToReveal,
-         0,
-         -1,
-         "Every count holds already: there is nothing to reveal."},
-        {"no filling up to MaxCount",
-         twentyVowels,
-         {"", "", "21"},
-         THintKind::NoFilling,
-         0,
-         -1,
-         "No solution"},
+        {twentyVowels, {"", "", "23"}, THintKind::NothingToReveal, 0, -1, nothing},
+        {twentyVowels, {"", "", "21"}, THintKind::NoFilling, 0, -1, "No solution"},
+        // The first wording holds one B, four N's and ten vowels; its fillings are (1, 6, 16) and (1, 7, 18).
+        // "one" adds an N, an O and an E; "eighteen" an N, an I and three E's.
+        // 1 and 7 hold: the filling that keeps them, though 16 agrees with the other.
+        {bn, {"1", "7", "16"}, THintKind::Reveal, 2, 18, "Hint: the count of vowels is eighteen."},
+        // 1 and 17 hold, but no filling keeps 17, and 6 is right already: 17 is the guess to change.
+        {bn, {"1", "6", "17"}, THintKind::Reveal, 2, 16, "Hint: the count of vowels is sixteen."},
     };
     for (const HintCase& c : cases) {
         TWordCountRec sentence;
         TWordTable table;
         const THint hint = GiveHint(c.settings, sentence, table, c.guesses[0], c.guesses[1], c.guesses[2]);
-        EXPECT_EQ(HintLine(c.settings, hint), c.line) << c.state;
-        ASSERT_EQ(hint.Kind, c.kind) << c.state;
+        const std::string state = c.settings.Letter1Text + c.settings.Letter2Text + " guessed \"" +
+                                  c.guesses[0] + "\", \"" + c.guesses[1] + "\", \"" + c.guesses[2] + "\"";
+        EXPECT_EQ(HintLine(c.settings, hint), c.line) << state;
+        ASSERT_EQ(hint.Kind, c.kind) << state;
         if (c.kind == THintKind::Reveal) {
-            EXPECT_EQ(hint.Box, c.box) << c.state;
-            EXPECT_EQ(hint.Value, c.value) << c.state;
-            EXPECT_EQ(hint.Word, IntToWords(c.value)) << c.state;
+            EXPECT_EQ(hint.Box, c.box) << state;
+            EXPECT_EQ(hint.Value, c.value) << state;
+            EXPECT_EQ(hint.Word, IntToWords(c.value)) << state;
         }
     }
 }
