@@ -40,7 +40,7 @@ constexpr bool HasBlanksInOrder(std::string_view wording) {
 
 static_assert(std::all_of(PuzzleWordings.begin(), PuzzleWordings.end(), HasBlanksInOrder));
 
-constexpr std::int32_t LetterCount = 26;
+constexpr std::uint64_t LetterCount = 26;
 // Every ordered pair of two different letters.
 constexpr std::uint64_t LetterPairCount = LetterCount * (LetterCount - 1);
 constexpr std::uint64_t CandidateCount = PuzzleWordings.size() * LetterPairCount;

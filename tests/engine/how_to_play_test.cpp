@@ -12,15 +12,17 @@ TEST(HowToPlay, SaysEveryRuleInShortSentences) {
     const std::vector<std::string> lines = HowToPlayLines();
     // Each rule, by the words that carry it; the limits as the engine has them.
     const char* const rules[] = {
+        "so that the statement is true",
+        "counts its letter, or the vowels, in the whole statement, number words included",
         "Such three numbers are a filling.",
         "The vowels are A, E, I, O and U.",
         "for the letters A to Z only",
         "Only the first character of a letter box",
         "The counts go up to 20.",
         "as a numeral, such as 7, or as a number word, such as seven",
-        "a tick marks a count that holds",
-        "a cross one that does not",
-        "a question mark a guess that is no number from 0 to 99.",
+        "a tick marks each count that holds",
+        "a cross each count that does not",
+        "A question mark marks a guess that is no number from 0 to 99.",
     };
     for (const char* rule : rules) {
         EXPECT_EQ(
@@ -31,7 +33,7 @@ TEST(HowToPlay, SaysEveryRuleInShortSentences) {
     }
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.ends_with('.')) << line;
-        EXPECT_LE(line.size(), 200U) << line;
+        EXPECT_LE(line.size(), 100U) << line;
     }
 }
 
