@@ -121,20 +121,34 @@ apt_in_root() {
 }
 
 # lintian --pedantic on CHANGES, run by the command that follows, must report no tag but those that the package
-# cannot avoid: initial-upload-closes-no-bugs, as the first upload to Debian closes its ITP bug, whose number
-# the changelog gets when the bug is filed; and, but on unstable, newer-standards-version, as the package
-# follows the Debian Policy of unstable's lintian, which an older suite's lintian does not know.
+# cannot avoid, each for its reason:
+# - on every suite, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose number
+#   the changelog gets when the bug is filed;
+# - on unstable, package-uses-old-debhelper-compat-version and redundant-rules-requires-root-no-field: Debian
+#   12, where the package builds too, has no debhelper compat 14, and its dpkg builds as root by default;
+# - on the older suites, newer-standards-version, missing-debian-watch-file-standard, recommended-field
+#   (Priority) and the watch file's signature override left unused: the package follows unstable's Debian
+#   Policy (4.7.4, which drops the source's Priority) and watch file format (5), which they do not know.
 lintian_finds_nothing() {
     local changes=$1 suite=$2
     shift 2
-    local tolerated=initial-upload-closes-no-bugs tags tag
-    case $suite in sid | unstable) ;; *) tolerated="$tolerated newer-standards-version" ;; esac
+    local tolerated=("initial-upload-closes-no-bugs") tags tag
+    case $suite in
+        sid | unstable)
+            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-rules-requires-root-no-field")
+            ;;
+        *)
+            tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
+                "recommended-field (in section for source) Priority"
+                "unused-override debian-watch-does-not-check-openpgp-signature")
+            ;;
+    esac
     tags=$("$@" --pedantic --display-info --display-experimental "$changes" 2>&1 |
-        grep -v 'running with root privileges' || true)
-    for tag in $tolerated; do
-        if grep -q ": $tag\b" <<<"$tags"; then
-            echo "lintian, as expected on $suite: $(grep ": $tag\b" <<<"$tags")"
-            tags=$(grep -v ": $tag\b" <<<"$tags" || true)
+        grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
+    for tag in "${tolerated[@]}"; do
+        if grep -qF ": $tag" <<<"$tags"; then
+            echo "lintian, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
+            tags=$(grep -vF ": $tag" <<<"$tags" || true)
         fi
     done
     [ -z "$tags" ] || { echo "lintian:"; echo "$tags"; return 1; }
@@ -155,7 +169,8 @@ autopkgtest_passes() {
     in_root "$root" autopkgtest "/tmp/$(basename "$deb")" /tmp/sources -- null \
         >"$scratch/autopkgtest-$suite-$arch.log" 2>&1 ||
         { tail -40 "$scratch/autopkgtest-$suite-$arch.log"; echo "autopkgtest failed on $suite ($arch)"; return 1; }
-    grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$scratch/autopkgtest-$suite-$arch.log" | sed "s/^/autopkgtest on $suite ($arch): /"
+    sed -n '/@@@@ summary/,$p' "$scratch/autopkgtest-$suite-$arch.log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' |
+        sed "s/^/autopkgtest on $suite ($arch): /"
     leave_root "$root"
 }
 
@@ -176,7 +191,7 @@ check_on_suite() {
         sh -c 'cd /build/sources && scripts/build-deb.sh /build/out' >"$log" 2>&1 ||
         { tail -50 "$log"; echo "the package build failed on $suite ($arch)"; return 1; }
     echo "built on $suite ($arch): $(grep -E '^[0-9]+% tests passed' "$log")"
-    sed -n '/^The following tests did not run:/,/^$/p' "$log" | sed '/^$/d'
+    awk '/^The following tests did not run:/ {list = 1; print; next} list && /^\t/ {print; next} {list = 0}' "$log"
     apt_in_root "$root" install --no-install-recommends lintian
     echo "$suite's $(in_root "$root" lintian --version)"
     lintian_finds_nothing "/build/out/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
