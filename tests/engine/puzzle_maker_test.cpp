@@ -48,6 +48,8 @@ TEST(PuzzleMaker, ListsTheFillingsThatSolveFindsEachOnce) {
     firstOff.CountLetter1 = false;
     TPuzzleSettings secondOff = testing::InitialSettings();
     secondOff.CountLetter2 = false;
+    TPuzzleSettings twentyVowels{std::string(19, 'a'), "L", "N"};
+    twentyVowels.CountLetter1 = twentyVowels.CountLetter2 = false;
     TPuzzleSettings vowelsOnly = testing::InitialSettings();
     vowelsOnly.CountLetter1 = vowelsOnly.CountLetter2 = false;
     const TPuzzleSettings settingsList[] = {
@@ -58,6 +60,7 @@ TEST(PuzzleMaker, ListsTheFillingsThatSolveFindsEachOnce) {
         FillWording(PuzzleWordings[0], 'T', 'S'),  // one
         {"Only __________ O's, __________ O's and __________ vowels", "O", "O"},
         {std::string(25, 'l') + " __________ L's", "L", "N"},  // a count beyond MaxCount: none
+        twentyVowels,                                          // 19 A's and "twenty": MaxCount itself
     };
     for (const TPuzzleSettings& settings : settingsList) {
         TWordCountRec sentence;
