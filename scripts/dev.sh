@@ -76,6 +76,8 @@ install_packages() {
     for entry in $(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@"); do
         # A Node.js from outside Debian brings its own npm, which Debian's npm package would conflict with.
         [ "$entry" = npm ] && command -v npm >/dev/null && continue
+        # The lists share some packages, such as cmake.
+        [[ " ${missing[*]} " != *" $entry "* ]] || continue
         package=$(package_for "$entry")
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$entry")
     done

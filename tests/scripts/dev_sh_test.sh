@@ -78,6 +78,7 @@ a user without sudo|run|FAKE_UID=1000 FAKE_INSTALLED=|1|apt-get install --no-ins
 a user with sudo|run|FAKE_UID=1000 FAKE_INSTALLED= SUDO=1|3|^Installing [0-9]+ Debian packages: cmake ||^sudo apt-get .*install ||2
 root, a quiet install|run|FAKE_INSTALLED=|3|^Installing [0-9]+ Debian packages: cmake |^Unpacking |^apt-get .*install --no-install-recommends cmake .* qt6-svg-plugins\$|^sudo|2
 a release without an entry's first name|run|FAKE_INSTALLED= FAKE_UNKNOWN=qt6-svg-plugins|3|||^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|2
+the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||2
 root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|4
 EOF
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
