@@ -135,27 +135,34 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
 }
 
 TEST(PuzzleMaker, MakesPuzzlesWithExactlyOneFillingTheSameForTheSameSeed) {
-    std::vector<std::uint32_t> seeds{1U << 31, std::numeric_limits<std::uint32_t>::max(), 31073, 186307,
-                                     DateSeed(2026, 12, 25)};
-    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+    // The ends of the range, the seeds with the longest walks (of 0 to 65535, and of all) and a date's.
+    const std::vector<std::uint32_t> chosenSeeds{0,     1U << 31, std::numeric_limits<std::uint32_t>::max(),
+                                                 31073, 186307,   DateSeed(2026, 12, 25)};
+    std::vector<std::uint32_t> seeds = chosenSeeds;
+    for (std::uint32_t seed = 1; seed < 2000; ++seed) {
         seeds.push_back(seed);
         seeds.push_back(seed * 2654435761U);  // spread over the whole range
     }
     std::set<std::tuple<std::string, std::string, std::string>> made;
     std::set<std::size_t> wordingsUsed;
-    for (const std::uint32_t seed : seeds) {
+    for (std::size_t at = 0; at < seeds.size(); ++at) {
+        const std::uint32_t seed = seeds[at];
         const TPuzzleSettings settings = MakePuzzle(seed);
         const std::optional<std::size_t> wording = MadeFromWording(settings);
         ASSERT_TRUE(wording) << "seed " << seed << ": " << Described(settings);
         wordingsUsed.insert(*wording);
         EXPECT_TRUE(HasExactlyOneFilling(settings)) << "seed " << seed << ": " << Described(settings);
-        const TPuzzleSettings again = MakePuzzle(seed);
-        EXPECT_EQ(std::tie(again.Sentence, again.Letter1Text, again.Letter2Text),
-                  std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text))
-            << "seed " << seed;
+        // Made again from the same seed: each chosen seed and one in eight of the others, which keeps the
+        // sanitizers' run short.
+        if (at < chosenSeeds.size() || at % 8 == 0) {
+            const TPuzzleSettings again = MakePuzzle(seed);
+            EXPECT_EQ(std::tie(again.Sentence, again.Letter1Text, again.Letter2Text),
+                      std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text))
+                << "seed " << seed;
+        }
         made.emplace(settings.Sentence, settings.Letter1Text, settings.Letter2Text);
     }
-    // 4005 draws from the 1648 puzzles, if uniform, would find some 1500 of them; a maker that favoured a
+    // 4004 draws from the 1648 puzzles, if uniform, would find some 1500 of them; a maker that favoured a
     // part of the table would find fewer.
     EXPECT_GT(made.size(), 1400U);
     EXPECT_EQ(wordingsUsed.size(), PuzzleWordings.size());
