@@ -149,6 +149,20 @@ async function accessibleAll(p, ids) {
 
 const accessible = async (p, id) => (await accessibleAll(p, [id]))[0];
 
+// What the accessibility tree gives a reader of the guess boxes' marks: the nodes, not ignored, of the marks
+// and anything drawn in them, and every image with no name, which a reader would announce as "image".
+async function exposedMarks(p) {
+  const session = await p.context().newCDPSession(p);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  const { root } = await session.send("DOM.getDocument", { depth: -1 });
+  const { nodeIds } = await session.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: ".mark, .mark *" });
+  const inMarks = new Set();
+  for (const nodeId of nodeIds) inMarks.add((await session.send("DOM.describeNode", { nodeId })).node.backendNodeId);
+  await session.detach();
+  return nodes.filter((n) => !n.ignored && (inMarks.has(n.backendDOMNodeId) || (n.role?.value === "image" && !n.name?.value)))
+    .map((n) => `${n.role?.value} "${n.name?.value ?? ""}"`);
+}
+
 // The engine's own texts and limits, from an instance of its own in the page: the one source that the page and
 // the window both take them from.
 async function engineTexts(p) {
@@ -292,7 +306,7 @@ describe("the page", () => {
 
   // Where the browser lacks toWellFormed too, as Firefox 115 and Safari before 16.4 do.
   for (const wellFormed of ["built in", "missing"]) {
-    test(`sends a lone surrogate to the engine as U+FFFD, with toWellFormed ${wellFormed}`, async () => {
+    test(`sends a lone surrogate to the engine as U+FFFD and an emoji as itself, with toWellFormed ${wellFormed}`, async () => {
       const p = await openPage({}, wellFormed === "missing" ? () => { delete String.prototype.toWellFormed; } : undefined);
       await setControls(p, { statement: "\uD800 __________", letters: ["\uFFFD", "N"], switches: [true, false, false], guesses: ["", "", ""] });
       await p.click("#SolveitBtn");
@@ -300,6 +314,12 @@ describe("the page", () => {
       await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "\uDC00", "16"] });
       await p.click("#CheckitBtn");
       assert.equal(await p.inputValue("#Memo3"), 'Sorry, "\uFFFD" is not a number from 0 to 99');
+      // A whole surrogate pair, an emoji typed as a player types it, goes to the engine as itself.
+      await setControls(p, { statement: "", letters: ["", "N"], switches: [true, false, false], guesses: ["", "", ""] });
+      await p.type("#Memo1", "\u{1F600} __________");
+      await p.type("#Edit1", "\u{1F600}");
+      await p.click("#SolveitBtn");
+      assert.equal(await p.inputValue("#Memo3"), "\nOne \u{1F600}'s, ");
       await p.context().close();
     });
   }
@@ -317,6 +337,7 @@ describe("the page", () => {
         await p.click("#CheckitBtn");
         const said = verdicts.map((v) => texts.verdictTexts[v]);
         assert.deepEqual(await shownVerdicts(p), said.map((text, k) => ({ title: text, description: text, mark: marks[k] })), guesses.join(" "));
+        assert.deepEqual(await exposedMarks(p), [], `marks hidden from assistive technology, ${guesses.join(" ")}`);
       }
       await p.context().close();
     });
@@ -364,6 +385,7 @@ describe("the page", () => {
       const line = await p.inputValue("#Memo3");
       await change(p);
       assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: "", mark: "no mark" }), what);
+      assert.deepEqual(await exposedMarks(p), [], `${what}: nothing of the marks left for assistive technology`);
       if (what !== "Solve") assert.equal(await p.inputValue("#Memo3"), line, what);
     }
     await p.context().close();
@@ -395,18 +417,22 @@ describe("the page", () => {
     assert.deepEqual((await waitForAnnouncement(p, 2)).filter((text) => text !== ""), [solved, solved]);
     assert.equal((await p.evaluate(() => window.announced)).at(-2), "", "emptied before it is said again");
 
-    // Enter in a guess box adds that box's verdict.
+    // Enter in a guess box adds that box's own verdict.
     await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
-    await p.focus("#Edit4");
-    await p.keyboard.press("Enter");
-    assert.equal((await waitForAnnouncement(p, 3)).at(-1), "Sorry, Six L's, four N's, sixteen vowels Is not a solution. This count does not hold.");
+    const line = "Sorry, Six L's, four N's, sixteen vowels Is not a solution.";
+    const heard = [["Edit3", "This count holds."], ["Edit4", "This count does not hold."], ["Edit5", "This count holds."]];
+    for (const [k, [id, verdict]] of heard.entries()) {
+      await p.focus(`#${id}`);
+      await p.keyboard.press("Enter");
+      assert.equal((await waitForAnnouncement(p, 3 + k)).at(-1), `${line} ${verdict}`, id);
+    }
 
     // A filling too long to hear whole: its start, and a word that the rest is in the answer box, which holds
     // all of it.
     const letter = `L${"x".repeat(300)}`;
     await p.fill("#Edit1", letter);
     await p.click("#SolveitBtn");
-    const announced = (await waitForAnnouncement(p, 4)).at(-1);
+    const announced = (await waitForAnnouncement(p, 3 + heard.length)).at(-1);
     assert.equal(announced, `Six ${letter.slice(0, 245)}\u2026 The rest is in the answer box.`);
     assert.equal(await p.inputValue("#Memo3"), `\nSix ${letter}'s, five N's, sixteen vowels\n\nSix ${letter}'s, seven N's, seventeen vowels`);
     await p.context().close();
@@ -664,6 +690,20 @@ describe("the page", () => {
         assert.ok(c.left >= 0 && c.right <= width, `${c.id} spans ${c.left}..${c.right}`);
         assert.ok(c.width >= 24 && c.height >= 24, `${c.id} is ${c.width} x ${c.height}`);
       }
+      // A guess as long as its box may be: no letter of it shows where its mark goes, from its start or, the
+      // caret at its end, from its end; and the mark, once drawn, keeps its shape.
+      const longest = "W".repeat(texts.limits[textBoxIds.indexOf("Edit3")]);
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: [longest, longest, longest] });
+      const noMarks = Array(3).fill({ title: "", description: "", mark: "no mark" });
+      assert.deepEqual(await shownVerdicts(p), noMarks, "the guesses' starts");
+      for (const id of guessIds) {
+        await p.focus(`#${id}`);
+        await p.keyboard.press("End");
+      }
+      await p.focus("#Memo1");
+      assert.deepEqual((await shownVerdicts(p)).map(({ mark }) => mark), ["no mark", "no mark", "no mark"], "the guesses' ends");
+      await p.click("#CheckitBtn");
+      assert.deepEqual((await shownVerdicts(p)).map(({ mark }) => mark), ["question mark", "question mark", "question mark"]);
       await p.context().close();
     });
   }
