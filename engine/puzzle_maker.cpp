@@ -75,7 +75,9 @@ TPuzzleSettings Candidate(std::uint64_t index) {
 }
 
 void ReplaceMark(std::string& text, std::string_view mark, char letter) {
-    text.replace(text.find(mark), mark.size(), 1, letter);
+    if (const std::size_t at = text.find(mark); at != std::string::npos) {
+        text.replace(at, mark.size(), 1, letter);
+    }
 }
 
 // The murmur3 finaliser: a bijection of 32-bit values, so distinct days keep distinct seeds.

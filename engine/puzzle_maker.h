@@ -52,7 +52,8 @@ using TFilling = std::array<std::int32_t, 3>;
                                                  TWordCountRec& SentenceTally, TWordTable& WordTable,
                                                  std::size_t limit);
 
-// The wording's statement with the letters in place of {1} and {2}, and the letters in the letter boxes.
+// The wording's statement with the letters in place of its first {1} and {2}, where it has them, and the
+// letters in the letter boxes.
 [[nodiscard]] TPuzzleSettings FillWording(std::string_view wording, char letter1, char letter2);
 
 [[nodiscard]] TPuzzleSettings MakePuzzle(std::uint32_t seed);

@@ -113,6 +113,7 @@ TEST(PuzzleMaker, FillsTheLettersIntoTheWording) {
     EXPECT_EQ(settings.Letter1Text, "T");
     EXPECT_EQ(settings.Letter2Text, "S");
     EXPECT_TRUE(settings.CountLetter1 && settings.CountLetter2 && settings.CountVowels);
+    EXPECT_EQ(FillWording("No marks {3}", 'T', 'S').Sentence, "No marks {3}");
 }
 
 // The wording that the settings fill in, with two different upper-case letters and every count on, or none.
