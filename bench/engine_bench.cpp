@@ -1,10 +1,14 @@
 // Speed of the puzzle commands. Run: build/bench/engine_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "commands.h"
+#include "hint.h"
 #include "puzzle_fixtures.h"
+#include "puzzle_maker.h"
 
 namespace {
 
@@ -51,5 +55,60 @@ void BM_CountLetters1MiB(benchmark::State& state) {
                             static_cast<std::int64_t>(rec.Text.size()));
 }
 BENCHMARK(BM_CountLetters1MiB);
+
+// Of seeds 0 to 65535, the one whose walk visits the most candidates (20) before one with exactly one
+// filling.
+constexpr std::uint32_t SlowestSeed = 31073;
+constexpr std::uint32_t SeedsInRange = 65536;
+
+void BM_MakePuzzleSlowestSeed(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MakePuzzle(SlowestSeed));
+    }
+}
+BENCHMARK(BM_MakePuzzleSlowestSeed)->Unit(benchmark::kMicrosecond);
+
+// The mean over the range: each iteration takes the next seed; half of them take the first candidate.
+void BM_MakePuzzleEachSeed(benchmark::State& state) {
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MakePuzzle(seed));
+        seed = (seed + 1) % SeedsInRange;
+    }
+}
+BENCHMARK(BM_MakePuzzleEachSeed)->Unit(benchmark::kMicrosecond);
+
+// A walk through the whole table, every wording with every pair of letters: the most that a seed could take.
+// Its counter is how many different puzzles the maker can make.
+void BM_TestEveryCandidate(benchmark::State& state) {
+    TWordCountRec sentence;
+    TWordTable table;
+    std::int64_t puzzles = 0;
+    for (auto _ : state) {
+        puzzles = 0;
+        for (const std::string_view wording : PuzzleWordings) {
+            for (char first = 'A'; first <= 'Z'; ++first) {
+                for (char second = 'A'; second <= 'Z'; ++second) {
+                    if (first != second &&
+                        ListFillings(FillWording(wording, first, second), sentence, table, 2).size() == 1) {
+                        ++puzzles;
+                    }
+                }
+            }
+        }
+    }
+    state.counters["puzzles"] = static_cast<double>(puzzles);
+}
+BENCHMARK(BM_TestEveryCandidate)->Unit(benchmark::kMillisecond);
+
+void BM_Hint(benchmark::State& state) {
+    const TPuzzleSettings settings{InitialStatement, "L", "N"};
+    TWordCountRec sentence;
+    TWordTable table;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GiveHint(settings, sentence, table, "6", "7", "16"));
+    }
+}
+BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

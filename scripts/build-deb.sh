@@ -11,7 +11,8 @@ output=$1
 shift
 cd "$(dirname "$0")/.."
 version=$(dpkg-parsechangelog -S Version)
-upstream=${version%-*}
+upstream=${version#*:}
+upstream=${upstream%-*}
 epoch=$(dpkg-parsechangelog -S Timestamp)
 
 mkdir -p "$output"

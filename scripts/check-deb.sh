@@ -1,31 +1,48 @@
 #!/bin/bash
 # Builds the Debian package with Debian's own tools (scripts/build-deb.sh: dpkg-buildpackage and debhelper)
-# and checks it as Debian, a security reviewer and a user would, without touching this system's packages:
+# and checks it as Debian, a sponsor, a security reviewer and a user would, without touching this system's
+# packages. QUILLORY_SUITES names what to build on, "host" by default:
+#   QUILLORY_SUITES="host bookworm bookworm:i386 trixie sid" scripts/check-deb.sh
+# host: this system, with the build dependencies it has installed (scripts/dev.sh package):
 # - a second build, from a copy of the sources at another path, under another umask, time zone and locale,
 #   gives the very same bytes, for the program and for its -dbgsym package;
 # - lintian --pedantic --display-info --display-experimental reports nothing on the .changes, which holds
 #   the source package, the program's package and the -dbgsym package; the manual page passes mandoc -T lint;
 # - hardening-check finds PIE, a stack protector, RELRO and immediate binding, and the program has no RUNPATH;
-# - piuparts installs, upgrades nothing over, removes and purges it cleanly in a pristine Debian 12;
-# - in another pristine minbase Debian 12, without Recommends, the program that the launcher entry names opens
-#   its window and stays up on X11 (Xvfb); with the Recommends, on a Wayland-only session too (weston).
-# The pristine root is debootstrapped once and kept as a tarball in ~/.cache/quillory-deb. Runs as root, or
-# with sudo for piuparts and the pristine root (chroot needs root).
+# - piuparts installs, upgrades nothing over, removes and purges it cleanly in a pristine root of this
+#   system's Debian release;
+# - in another pristine root, without Recommends, the program that the launcher entry names opens its window
+#   and stays up on X11 (Xvfb); with the Recommends, on a Wayland-only session too (weston);
+# - its autopkgtest passes in a third pristine root (autopkgtest's null runner there).
+# SUITE or SUITE:ARCH (sid, trixie, bookworm:i386, ...): a build as Debian's build daemons make one, in a
+# chroot of the suite that holds build-essential and the package's Build-Depends alone, as an unprivileged
+# user, with the tests; that suite's lintian, as above, on what it built; and its autopkgtest in a pristine
+# root of the suite.
+# The pristine roots and build chroots are made by mmdebstrap from the mirror that this system's apt uses,
+# once, and kept as tarballs in ~/.cache/quillory-deb. Runs as root, or with sudo for piuparts, mmdebstrap and
+# the roots (chroot needs root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+suites=${QUILLORY_SUITES:-host}
+host_arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+version=$(dpkg-parsechangelog -S Version)
+# The binary packages' names carry the version without its epoch.
+file_version=${version#*:}
 
 scratch=$(mktemp -d)
-root=
+mounts=()
 server=
+program_pid=
 cleanup() {
+    [ -z "$program_pid" ] || { "${sudo[@]}" kill "$program_pid" 2>/dev/null || true; }
     [ -z "$server" ] || { kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; }
-    if [ -n "$root" ]; then
-        for mount in "$root/tmp/.X11-unix" "$root/run/wayland" "$root/dev/shm" "$root/dev" "$root/proc"; do
-            "${sudo[@]}" umount "$mount" 2>/dev/null || "${sudo[@]}" umount -l "$mount" 2>/dev/null || true
-        done
-    fi
+    local index
+    for ((index = ${#mounts[@]} - 1; index >= 0; index--)); do
+        "${sudo[@]}" umount "${mounts[index]}" 2>/dev/null || "${sudo[@]}" umount -l "${mounts[index]}" 2>/dev/null ||
+            true
+    done
     # Never delete through a mount that is still attached.
     if grep -q " $scratch/" /proc/mounts; then
         echo "left $scratch in place: something is still mounted there"
@@ -35,114 +52,180 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Two builds: here, under umask 077 in UTC; and from a copy elsewhere, under umask 022, in another time zone
-# and locale, with no tests, which change nothing that is packed.
-(umask 077 && TZ=UTC LC_ALL=C.UTF-8 scripts/build-deb.sh "$scratch/first") >"$scratch/first.log" 2>&1 ||
-    { tail -50 "$scratch/first.log"; echo "the package build failed"; exit 1; }
-copy="$scratch/elsewhere/sources"
-mkdir -p "$copy"
-tar --exclude='./build' --exclude='./build-*' --exclude='./node_modules' --exclude='./.git' -cf - . |
-    tar -C "$copy" -xf -
-(umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
-    scripts/build-deb.sh "$scratch/second") >"$scratch/second.log" 2>&1 ||
-    { tail -50 "$scratch/second.log"; echo "the second package build failed"; exit 1; }
-grep -E '^[0-9]+% tests passed' "$scratch/first.log"
-version=$(dpkg-parsechangelog -S Version)
-arch=$(dpkg-architecture -q DEB_HOST_ARCH)
-deb="$scratch/first/quillory_${version}_${arch}.deb"
-dbgsym="$scratch/first/quillory-dbgsym_${version}_${arch}.deb"
-changes="$scratch/first/quillory_${version}_${arch}.changes"
-for package in "$deb" "$dbgsym"; do
-    cmp "$package" "$scratch/second/$(basename "$package")" ||
-        { echo "$(basename "$package") differs when built elsewhere"; exit 1; }
-    echo "reproducible: $(basename "$package") $(sha256sum <"$package" | cut -c1-64)"
-done
-dpkg-deb --field "$deb" Package Version Maintainer Homepage Depends Recommends
+# The sources, without build folders, node's packages or git, into the folder DESTINATION.
+copy_sources() {
+    tar --exclude='./build' --exclude='./build-*' --exclude='./node_modules' --exclude='./.git' -cf - . |
+        "${sudo[@]}" tar -C "$1" -xf -
+}
 
-lintian_tags=$(lintian --pedantic --display-info --display-experimental "$changes" 2>&1 | grep -v 'running with root privileges' || true)
-[ -z "$lintian_tags" ] || { echo "lintian:"; echo "$lintian_tags"; exit 1; }
-echo "lintian --pedantic --display-info --display-experimental on the .changes: no tag"
-
-unpacked="$scratch/unpacked"
-dpkg-deb --extract "$deb" "$unpacked"
-# Fortify finds no call to protect: the program's only candidates are the memcpy and memmove inside the standard
-# library's containers, whose sizes are known only at run time. Control-flow protection needs a CPU feature
-# that Debian 12's default flags do not turn on.
-hardening-check --nofortify --nocfprotection "$unpacked/usr/games/quillory"
-if readelf --dynamic "$unpacked/usr/games/quillory" | grep -E 'RUNPATH|RPATH'; then
-    echo "the program carries a library search path"
-    exit 1
-fi
-mandoc -T lint -W warning "$unpacked/usr/share/man/man6/quillory.6.gz"
-echo "no RUNPATH or RPATH; the manual page passes mandoc -T lint"
-
-# A pristine minbase Debian 12, from the mirror this system's apt uses, debootstrapped once.
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/quillory-deb"
-base="$cache/bookworm-minbase.tgz"
+# The mirror that this system's apt uses, from either of its source files.
 mirror=
 [ ! -f /etc/apt/sources.list.d/debian.sources ] ||
     mirror=$(sed -n 's/^URIs: //p' /etc/apt/sources.list.d/debian.sources | head -1)
 [ -n "$mirror" ] || [ ! -f /etc/apt/sources.list ] ||
-    mirror=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list)
+    mirror=$(awk '$1 == "deb" && $2 ~ /^https?:/ && $3 !~ /-security$/ {print $2; exit}' /etc/apt/sources.list)
 [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-if [ ! -f "$base" ]; then
-    mkdir -p "$cache"
-    "${sudo[@]}" debootstrap --variant=minbase bookworm "$scratch/debootstrap" "$mirror" >"$scratch/debootstrap.log" 2>&1 ||
-        { tail -20 "$scratch/debootstrap.log"; echo "debootstrap failed"; exit 1; }
-    "${sudo[@]}" tar -C "$scratch/debootstrap" -czf "$scratch/base.tgz" .
-    "${sudo[@]}" rm -rf "$scratch/debootstrap"
-    mv "$scratch/base.tgz" "$base"
-fi
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/quillory-deb"
 
-"${sudo[@]}" piuparts --distribution=bookworm --mirror="$mirror main" --basetgz="$base" \
-    --tmpdir="$scratch" "$deb" >"$scratch/piuparts.log" 2>&1 ||
-    { tail -40 "$scratch/piuparts.log"; echo "piuparts failed"; exit 1; }
-grep -E 'PASS: All tests' "$scratch/piuparts.log"
-tail -1 "$scratch/piuparts.log"
+# Prints the cached tarball of a root of VARIANT (minbase, or buildd with build-essential) for SUITE and ARCH,
+# made by mmdebstrap on first use. A mirror may be a snapshot of the archive whose Release files have passed
+# their Valid-Until: the roots accept them, as they build from a fixed state of the archive.
+cached_root() {
+    local variant=$1 suite=$2 arch=$3
+    local tarball="$cache/$variant-$suite-$arch.tar"
+    if [ ! -f "$tarball" ]; then
+        mkdir -p "$cache"
+        "${sudo[@]}" mmdebstrap --variant="$variant" --architectures="$arch" --format=tar \
+            --aptopt='Acquire::Check-Valid-Until "false"' "$suite" - "$mirror" \
+            >"$tarball.partial" 2>"$scratch/mmdebstrap.log" ||
+            { tail -20 "$scratch/mmdebstrap.log" >&2; echo "mmdebstrap of $suite ($arch) failed" >&2; return 1; }
+        mv "$tarball.partial" "$tarball"
+    fi
+    echo "$tarball"
+}
 
-# The package in a pristine root, without its Recommends, with this system's mirror settings.
-root="$scratch/root"
-mkdir "$root"
-"${sudo[@]}" tar -C "$root" -xzf "$base"
-"${sudo[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf"
-"${sudo[@]}" mount -t proc proc "$root/proc"
-"${sudo[@]}" mount --bind /dev "$root/dev"
-"${sudo[@]}" mount -t tmpfs shm "$root/dev/shm"
-"${sudo[@]}" cp "$deb" "$root/tmp/"
-in_root() { "${sudo[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games LANG=C.UTF-8 "$@"; }
-in_root apt-get update -q >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" \
-    >>"$scratch/apt.log" 2>&1 || { tail -30 "$scratch/apt.log"; echo "the package does not install"; exit 1; }
-echo "installed in a pristine Debian 12 without Recommends"
+# Unpacks TARBALL into the new folder ROOT, with this system's name servers, /proc, /dev and a /dev/shm.
+enter_root() {
+    local tarball=$1 root=$2
+    mkdir "$root"
+    "${sudo[@]}" tar -C "$root" -xf "$tarball"
+    "${sudo[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf"
+    "${sudo[@]}" mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+    "${sudo[@]}" mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+    "${sudo[@]}" mount -t tmpfs shm "$root/dev/shm" && mounts+=("$root/dev/shm")
+}
+leave_root() {
+    local root=$1 index
+    for ((index = ${#mounts[@]} - 1; index >= 0; index--)); do
+        case ${mounts[index]} in
+            "$root"/*)
+                "${sudo[@]}" umount "${mounts[index]}"
+                unset 'mounts[index]'
+                ;;
+        esac
+    done
+    mounts=("${mounts[@]}")
+    "${sudo[@]}" rm -rf "$root"
+}
+# Runs a command in ROOT as root, with a clean environment.
+in_root() {
+    local root=$1
+    shift
+    "${sudo[@]}" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games LANG=C.UTF-8 "$@"
+}
+apt_in_root() {
+    local root=$1
+    shift
+    in_root "$root" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >>"$scratch/apt.log" 2>&1 ||
+        { tail -30 "$scratch/apt.log"; echo "apt-get $* failed"; return 1; }
+}
 
-# The program that the launcher entry names, looked up on the PATH that Debian gives a user's session.
-desktop_entry=$(dpkg-deb --contents "$deb" | grep -o '/usr/share/applications/.*\.desktop$')
-user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' "$root/etc/login.defs")
-program=$(in_root sh -c "PATH=$user_path command -v \"\$(sed -n 's/^Exec=//p' $desktop_entry)\"")
-[ "$program" = /usr/games/quillory ] || { echo "the launcher entry starts '$program'"; exit 1; }
-
-# Runs the program in the root until SHOWN (a command) succeeds, then checks that it is still running a second
-# later. The remaining arguments are the program's environment.
-expect_window() {
-    local session=$1 shown=$2
+# lintian --pedantic on CHANGES, run by the command that follows, must report no tag but those that the package
+# cannot avoid, each for its reason:
+# - on every suite, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose number
+#   the changelog gets when the bug is filed;
+# - on unstable, package-uses-old-debhelper-compat-version and redundant-rules-requires-root-no-field: Debian
+#   12, where the package builds too, has no debhelper compat 14, and its dpkg builds as root by default;
+# - on the older suites, newer-standards-version, missing-debian-watch-file-standard, recommended-field
+#   (Priority) and the watch file's signature override left unused: the package follows unstable's Debian
+#   Policy (4.7.4, which drops the source's Priority) and watch file format (5), which they do not know.
+lintian_finds_nothing() {
+    local changes=$1 suite=$2
     shift 2
-    in_root env "$@" "$program" >"$scratch/$session.log" 2>&1 &
-    local pid=$!
+    local tolerated=("initial-upload-closes-no-bugs") tags tag
+    case $suite in
+        sid | unstable)
+            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-rules-requires-root-no-field")
+            ;;
+        *)
+            tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
+                "recommended-field (in section for source) Priority"
+                "unused-override debian-watch-does-not-check-openpgp-signature")
+            ;;
+    esac
+    tags=$("$@" --pedantic --display-info --display-experimental "$changes" 2>&1 |
+        grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
+    for tag in "${tolerated[@]}"; do
+        if grep -qF ": $tag" <<<"$tags"; then
+            echo "lintian, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
+            tags=$(grep -vF ": $tag" <<<"$tags" || true)
+        fi
+    done
+    [ -z "$tags" ] || { echo "lintian:"; echo "$tags"; return 1; }
+    echo "lintian --pedantic --display-info --display-experimental on the .changes: no other tag"
+}
+
+# The package's autopkgtest, by autopkgtest's null runner inside a pristine minbase root of SUITE for ARCH,
+# on DEB, with the source tree beside it.
+autopkgtest_passes() {
+    local suite=$1 arch=$2 deb=$3
+    local root="$scratch/autopkgtest-$suite-$arch"
+    enter_root "$(cached_root minbase "$suite" "$arch")" "$root"
+    "${sudo[@]}" mkdir "$root/tmp/sources"
+    copy_sources "$root/tmp/sources"
+    "${sudo[@]}" cp "$deb" "$root/tmp/"
+    apt_in_root "$root" update
+    apt_in_root "$root" install --no-install-recommends autopkgtest
+    in_root "$root" autopkgtest "/tmp/$(basename "$deb")" /tmp/sources -- null \
+        >"$scratch/autopkgtest-$suite-$arch.log" 2>&1 ||
+        { tail -40 "$scratch/autopkgtest-$suite-$arch.log"; echo "autopkgtest failed on $suite ($arch)"; return 1; }
+    sed -n '/@@@@ summary/,$p' "$scratch/autopkgtest-$suite-$arch.log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' |
+        sed "s/^/autopkgtest on $suite ($arch): /"
+    leave_root "$root"
+}
+
+# A build as a build daemon makes one, in a chroot of SUITE for ARCH with build-essential and the
+# Build-Depends alone, by an unprivileged user; then that suite's lintian on it, and its autopkgtest.
+check_on_suite() {
+    local suite=$1 arch=$2
+    local root="$scratch/buildd-$suite-$arch" log="$scratch/build-$suite-$arch.log"
+    enter_root "$(cached_root buildd "$suite" "$arch")" "$root"
+    in_root "$root" useradd --create-home --home-dir /build builder
+    in_root "$root" mkdir /build/sources
+    copy_sources "$root/build/sources"
+    in_root "$root" chown -R builder:builder /build/sources
+    apt_in_root "$root" update
+    apt_in_root "$root" build-dep /build/sources
+    "${sudo[@]}" chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/build \
+        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" \
+        sh -c 'cd /build/sources && scripts/build-deb.sh /build/out' >"$log" 2>&1 ||
+        { tail -50 "$log"; echo "the package build failed on $suite ($arch)"; return 1; }
+    echo "built on $suite ($arch): $(grep -E '^[0-9]+% tests passed' "$log")"
+    awk '/^The following tests did not run:/ {list = 1; print; next} list && /^\t/ {print; next} {list = 0}' "$log"
+    apt_in_root "$root" install --no-install-recommends lintian
+    echo "$suite's $(in_root "$root" lintian --version)"
+    lintian_finds_nothing "/build/out/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
+    local deb="$scratch/quillory_${file_version}_${arch}-$suite.deb"
+    cp "$root/build/out/quillory_${file_version}_${arch}.deb" "$deb"
+    leave_root "$root"
+    autopkgtest_passes "$suite" "$arch" "$deb"
+}
+
+# Runs PROGRAM in ROOT until SHOWN (a command) succeeds, then checks that it is still running a second later,
+# and ends it, by its process id. The remaining arguments are the program's environment.
+expect_window() {
+    local root=$1 program=$2 session=$3 shown=$4
+    shift 4
+    in_root "$root" env "$@" "$program" >"$scratch/$session.log" 2>&1 &
+    program_pid=$!
+    local up=1
     for _ in $(seq 100); do
         if "$shown"; then
             sleep 1
-            if kill -0 "$pid" 2>/dev/null; then
-                echo "$session: the installed quillory opened its window and stayed up"
-                "${sudo[@]}" pkill -f -x "$program" || true
-                wait "$pid" 2>/dev/null || true
-                return 0
-            fi
+            kill -0 "$program_pid" 2>/dev/null && up=0
             break
         fi
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    "${sudo[@]}" pkill -f -x "$program" || true
+    # chroot and env hand their process on to the program, and sudo passes the signal to it.
+    "${sudo[@]}" kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    if [ "$up" -eq 0 ]; then
+        echo "$session: the installed quillory opened its window and stayed up"
+        return 0
+    fi
     echo "$session: the installed quillory showed no window that stayed up; it printed:"
     cat "$scratch/$session.log"
     return 1
@@ -168,29 +251,106 @@ stop_server() {
     server=
 }
 
-# X11: this system's Xvfb, its socket shared with the root; the display lists a window with the program's title.
-display_known() { [ -s "$scratch/display" ]; }
-x11_window_shown() { DISPLAY=":$(cat "$scratch/display")" xwininfo -root -tree | grep -q '"Quillory"'; }
-start_server display_known Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display"
-"${sudo[@]}" mkdir -p "$root/tmp/.X11-unix"
-"${sudo[@]}" mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-expect_window X11 x11_window_shown DISPLAY=":$(cat "$scratch/display")"
-stop_server
+check_on_host() {
+    local host_suite
+    host_suite=$(sed -n "s/^VERSION_CODENAME=//p" /etc/os-release)
+    # Two builds: here, under umask 077 in UTC; and from a copy elsewhere, under umask 022, in another time
+    # zone and locale, with no tests, which change nothing that is packed.
+    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 scripts/build-deb.sh "$scratch/first") >"$scratch/first.log" 2>&1 ||
+        { tail -50 "$scratch/first.log"; echo "the package build failed"; return 1; }
+    local copy="$scratch/elsewhere/sources"
+    mkdir -p "$copy"
+    copy_sources "$copy"
+    (umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
+        scripts/build-deb.sh "$scratch/second") >"$scratch/second.log" 2>&1 ||
+        { tail -50 "$scratch/second.log"; echo "the second package build failed"; return 1; }
+    echo "built on this system ($host_suite, $host_arch): $(grep -E '^[0-9]+% tests passed' "$scratch/first.log")"
+    local deb="$scratch/first/quillory_${file_version}_${host_arch}.deb"
+    local dbgsym="$scratch/first/quillory-dbgsym_${file_version}_${host_arch}.deb"
+    local changes="$scratch/first/quillory_${file_version}_${host_arch}.changes"
+    local package
+    for package in "$deb" "$dbgsym"; do
+        cmp "$package" "$scratch/second/$(basename "$package")" ||
+            { echo "$(basename "$package") differs when built elsewhere"; return 1; }
+        echo "reproducible: $(basename "$package") $(sha256sum <"$package" | cut -c1-64)"
+    done
+    dpkg-deb --field "$deb" Package Version Maintainer Homepage Depends Recommends
 
-# Wayland with no X server, once the Recommends (Qt's Wayland plugin among them) are in: this system's
-# weston, its socket shared with the root; the protocol log shows the program giving its surface its title.
-recommends=$(dpkg-deb --field "$deb" Recommends | tr -d ',')
-# shellcheck disable=SC2086 # one word a package
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $recommends \
-    >>"$scratch/apt.log" 2>&1 || { tail -30 "$scratch/apt.log"; echo "the Recommends do not install"; exit 1; }
-runtime="$scratch/runtime"
-mkdir -m 700 "$runtime"
-socket_made() { [ -S "$runtime/wayland-check" ]; }
-wayland_window_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Quillory")' "$scratch/Wayland.log"; }
-start_server socket_made env XDG_RUNTIME_DIR="$runtime" \
-    weston --backend=headless-backend.so --socket=wayland-check --idle-time=0
-"${sudo[@]}" mkdir -p -m 700 "$root/run/wayland"
-"${sudo[@]}" mount --bind "$runtime" "$root/run/wayland"
-expect_window Wayland wayland_window_shown \
-    XDG_RUNTIME_DIR=/run/wayland WAYLAND_DISPLAY=wayland-check XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1
-stop_server
+    lintian_finds_nothing "$changes" "$host_suite" lintian
+
+    local unpacked="$scratch/unpacked"
+    dpkg-deb --extract "$deb" "$unpacked"
+    # Fortify finds no call to protect: the program's only candidates are the memcpy and memmove inside the
+    # standard library's containers, whose sizes are known only at run time. Control-flow protection needs a
+    # CPU feature that Debian 12's default flags do not turn on.
+    hardening-check --nofortify --nocfprotection "$unpacked/usr/games/quillory"
+    if readelf --dynamic "$unpacked/usr/games/quillory" | grep -E 'RUNPATH|RPATH'; then
+        echo "the program carries a library search path"
+        return 1
+    fi
+    mandoc -T lint -W warning "$unpacked/usr/share/man/man6/quillory.6.gz"
+    echo "no RUNPATH or RPATH; the manual page passes mandoc -T lint"
+
+    # piuparts takes a gzipped tarball of a pristine root.
+    local base="$cache/minbase-$host_suite-$host_arch.tgz"
+    [ -f "$base" ] || gzip -c "$(cached_root minbase "$host_suite" "$host_arch")" >"$base"
+    "${sudo[@]}" piuparts --distribution="$host_suite" --mirror="$mirror main" --basetgz="$base" \
+        --tmpdir="$scratch" "$deb" >"$scratch/piuparts.log" 2>&1 ||
+        { tail -40 "$scratch/piuparts.log"; echo "piuparts failed"; return 1; }
+    grep -E 'PASS: All tests' "$scratch/piuparts.log"
+    tail -1 "$scratch/piuparts.log"
+
+    # The package in a pristine root, without its Recommends.
+    local root="$scratch/root"
+    enter_root "$(cached_root minbase "$host_suite" "$host_arch")" "$root"
+    "${sudo[@]}" cp "$deb" "$root/tmp/"
+    apt_in_root "$root" update
+    apt_in_root "$root" install --no-install-recommends "/tmp/$(basename "$deb")" ||
+        { echo "the package does not install"; return 1; }
+    echo "installed in a pristine $host_suite without Recommends"
+
+    # The program that the launcher entry names, looked up on the PATH that Debian gives a user's session.
+    local desktop_entry user_path program
+    desktop_entry=$(dpkg-deb --contents "$deb" | grep -o '/usr/share/applications/.*\.desktop$')
+    user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' "$root/etc/login.defs")
+    program=$(in_root "$root" sh -c "PATH=$user_path command -v \"\$(sed -n 's/^Exec=//p' $desktop_entry)\"")
+    [ "$program" = /usr/games/quillory ] || { echo "the launcher entry starts '$program'"; return 1; }
+
+    # X11: this system's Xvfb, its socket shared with the root; the display lists a window with the program's
+    # title.
+    display_known() { [ -s "$scratch/display" ]; }
+    x11_window_shown() { DISPLAY=":$(cat "$scratch/display")" xwininfo -root -tree | grep -q '"Quillory"'; }
+    start_server display_known Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display"
+    "${sudo[@]}" mkdir -p "$root/tmp/.X11-unix"
+    "${sudo[@]}" mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
+    expect_window "$root" "$program" X11 x11_window_shown DISPLAY=":$(cat "$scratch/display")"
+    stop_server
+
+    # Wayland with no X server, once the Recommends (Qt's Wayland plugin among them) are in: this system's
+    # weston, its socket shared with the root; the protocol log shows the program giving its surface its title.
+    # apt-get satisfy takes the field as it is, alternatives and all.
+    apt_in_root "$root" satisfy --no-install-recommends "$(dpkg-deb --field "$deb" Recommends)" ||
+        { echo "the Recommends do not install"; return 1; }
+    local runtime="$scratch/runtime"
+    mkdir -m 700 "$runtime"
+    socket_made() { [ -S "$runtime/wayland-check" ]; }
+    wayland_window_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Quillory")' "$scratch/Wayland.log"; }
+    start_server socket_made env XDG_RUNTIME_DIR="$runtime" \
+        weston --backend=headless-backend.so --socket=wayland-check --idle-time=0
+    "${sudo[@]}" mkdir -p -m 700 "$root/run/wayland"
+    "${sudo[@]}" mount --bind "$runtime" "$root/run/wayland" && mounts+=("$root/run/wayland")
+    expect_window "$root" "$program" Wayland wayland_window_shown \
+        XDG_RUNTIME_DIR=/run/wayland WAYLAND_DISPLAY=wayland-check XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1
+    stop_server
+    leave_root "$root"
+
+    autopkgtest_passes "$host_suite" "$host_arch" "$deb"
+}
+
+for target in $suites; do
+    case $target in
+        host) check_on_host ;;
+        *:*) check_on_suite "${target%%:*}" "${target#*:}" ;;
+        *) check_on_suite "$target" "$host_arch" ;;
+    esac
+done

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Sets up a Debian 12 machine for Quillory and builds it, then:
-#   scripts/dev.sh run    opens the program; installs only what building and running need
-#                         (scripts/debian-packages-run.txt) and builds no tests
+# Sets up a Debian 12 or 13 machine for Quillory and builds it, then:
+#   scripts/dev.sh run    opens the program (build/window/quillory); installs only what building and running
+#                         need (scripts/debian-packages-run.txt) and builds no tests
 #   scripts/dev.sh test   runs the whole test suite, the window's (build/) and then the web page's (build-web/);
 #                         installs scripts/debian-packages-web.txt and scripts/debian-packages-test.txt too
 #   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
@@ -9,14 +9,18 @@
 #   scripts/dev.sh package
 #                         builds the Debian package with dpkg-buildpackage (scripts/build-deb.sh) into
 #                         build-deb/; installs the build dependencies that debian/control names
-# Missing packages are installed through sudo when not root. With CI set, warnings are errors and the
-# build goes to build-ci/ instead of build/.
+# Missing packages are installed through sudo when not root; without sudo the script names them and says how
+# to install them, and exits 1. apt's output is kept out of sight unless it fails. With no display (neither
+# DISPLAY nor WAYLAND_DISPLAY, and for run no QT_QPA_PLATFORM either), run and web build, say so and where the
+# program or the page is, and exit 3. With CI set, warnings are errors and the build goes to build-ci/
+# instead of build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() { echo "usage: scripts/dev.sh run|test|web|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
-case "$1" in
+action=$1
+case "$action" in
     run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
     test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-web.txt scripts/debian-packages-test.txt)
         testing=ON ;;
@@ -24,47 +28,112 @@ case "$1" in
     package) lists=() ;;
     *) usage ;;
 esac
+built_nothing_to_show_on=3
+
+sudo=()
+# Installing needs root: sudo where it is, or else a word on what to run as root, and the end.
+need_root() {
+    [ "$(id -u)" -ne 0 ] || return 0
+    if command -v sudo >/dev/null; then
+        sudo=(sudo)
+        return
+    fi
+    echo "scripts/dev.sh: $1; as root (there is no sudo here), run: su -c '$2'" >&2
+    echo "then run scripts/dev.sh $action again" >&2
+    exit 1
+}
+
+# apt-get with its output in a log: on success only its warnings, on failure all of it but the progress lines
+# (lists read, downloads, unpacking, setting up), which leaves every error in full.
+apt_get() {
+    local log status=0
+    log=$(mktemp)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -q -y "$@" >"$log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
+        grep -E '^W: ' "$log" >&2 || true
+        rm -f "$log"
+        return
+    fi
+    grep -vE '^(Get:|Hit:|Ign:|Fetched |Reading |Building dependency|Selecting previously|Preparing to unpack|Unpacking |Setting up |Processing triggers |\(Reading database)' \
+        "$log" >&2 || true
+    echo "scripts/dev.sh: apt-get $1 failed (status $status); its whole output is in $log" >&2
+    return "$status"
+}
+
+# A list's entry is a package, or packages that one release or another names differently, as
+# "qt6-svg-plugins|libqt6svg6": the first of them that apt knows, or the first where it knows none.
+package_for() {
+    local name
+    for name in ${1//|/ }; do
+        apt-cache show --no-all-versions "$name" >/dev/null 2>&1 && { echo "$name"; return; }
+    done
+    echo "${1%%|*}"
+}
 
 install_packages() {
     [ $# -gt 0 ] || return 0
-    local wanted missing=()
-    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
-    for package in $wanted; do
+    local entry package missing=()
+    for entry in $(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@"); do
         # A Node.js from outside Debian brings its own npm, which Debian's npm package would conflict with.
-        [ "$package" = npm ] && command -v npm >/dev/null && continue
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+        [ "$entry" = npm ] && command -v npm >/dev/null && continue
+        # The lists share some packages, such as cmake.
+        [[ " ${missing[*]} " != *" $entry "* ]] || continue
+        package=$(package_for "$entry")
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$entry")
     done
-    [ ${#missing[@]} -eq 0 ] && return
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    [ ${#missing[@]} -gt 0 ] || return 0
+    local packages=()
+    for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
+    need_root "these Debian packages are missing: ${packages[*]}" \
+        "apt-get update && apt-get install --no-install-recommends ${packages[*]}"
+    echo "Installing ${#packages[@]} Debian packages: ${packages[*]}"
+    apt_get update
+    # What apt knows now may name an entry otherwise than the lists it had before.
+    packages=()
+    for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
+    apt_get install --no-install-recommends "${packages[@]}"
 }
 
+# Whether the program, or the browser that opens the page, has a display to show on.
+has_display() { [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
+
 install_packages "${lists[@]}"
-if [ "$1" = package ]; then
+if [ "$action" = package ]; then
     if ! dpkg-checkbuilddeps >/dev/null 2>&1; then
-        sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -q
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -q ./
+        need_root "the build dependencies that debian/control names are missing" "apt-get build-dep $PWD"
+        echo "Installing the build dependencies that debian/control names"
+        apt_get update
+        apt_get build-dep ./
     fi
     scripts/build-deb.sh build-deb
     exit
 fi
-if [ "$1" = web ]; then
+if [ "$action" = web ]; then
     cmake --preset web -DBUILD_TESTING=OFF
     cmake --build --preset web
-    exec xdg-open build-web/web/quillory.html
+    page=$PWD/build-web/web/quillory.html
+    if ! has_display; then
+        echo "scripts/dev.sh: no display (DISPLAY and WAYLAND_DISPLAY are unset) to open the page on; it is $page"
+        exit $built_nothing_to_show_on
+    fi
+    echo "Opening $page"
+    exec xdg-open "$page"
 fi
 preset=default binary_dir=build
 [ -z "${CI:-}" ] || preset=ci binary_dir=build-ci
 cmake --preset "$preset" -DBUILD_TESTING=$testing
 cmake --build --preset "$preset"
 
-case "$1" in
-    run) exec "$binary_dir/window/quillory" ;;
+case "$action" in
+    run)
+        program=$PWD/$binary_dir/window/quillory
+        # A platform named in QT_QPA_PLATFORM, such as offscreen or vnc, needs no display of this machine's.
+        if ! has_display && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+            echo "scripts/dev.sh: no display (DISPLAY and WAYLAND_DISPLAY are unset) to open the program on; it is $program"
+            exit $built_nothing_to_show_on
+        fi
+        exec "$program"
+        ;;
     test)
         ctest --preset "$preset"
         cmake --preset web -DBUILD_TESTING=ON

@@ -1,6 +1,6 @@
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
-# ENGINE_WASM (as base64), the page's SCRIPT, the content security POLICY, and the HOMEPAGE and CAPTION,
-# escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and SITE_SCRIPT a script for
+# ENGINE_WASM (as base64), the page's SCRIPT, the content security POLICY, and the HOMEPAGE, the CAPTION and
+# the texts of the files STATEMENT and INSTRUCTIONS, the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and SITE_SCRIPT a script for
 # the end of the body; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
@@ -21,10 +21,16 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/markup_escaped.cmake)
 quillory_markup_escaped("${HOMEPAGE}" homepage)
 quillory_markup_escaped("${CAPTION}" caption)
+file(READ ${STATEMENT} statement)
+quillory_markup_escaped("${statement}" statement)
+file(READ ${INSTRUCTIONS} instructions)
+quillory_markup_escaped("${instructions}" instructions)
 
 # Placeholders go in one at a time, the settings first, so that nothing inlined is read as one.
 string(REPLACE "@QUILLORY_HOMEPAGE@" "${homepage}" page "${page}")
 string(REPLACE "@QUILLORY_CAPTION@" "${caption}" page "${page}")
+string(REPLACE "@QUILLORY_DEFAULT_STATEMENT@" "${statement}" page "${page}")
+string(REPLACE "@QUILLORY_PAGE_INSTRUCTIONS@" "${instructions}" page "${page}")
 string(REPLACE "@CONTENT_SECURITY_POLICY@" "${POLICY}" page "${page}")
 string(REPLACE "<!-- @SITE_HEAD@ -->" "${site_head}" page "${page}")
 string(REPLACE "<!-- @SITE_SCRIPT@ -->" "${site_script}" page "${page}")

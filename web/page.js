@@ -5,6 +5,7 @@
 "use strict";
 
 const byId = (id) => document.getElementById(id);
+const instructions = byId("Memo2");
 const statement = byId("Memo1");
 const answers = byId("Memo3");
 const announcer = byId("Announcer");
@@ -16,6 +17,7 @@ const buttons = [byId("SolveitBtn"), byId("CheckitBtn")];
 const textBoxes = [
   [statement, "Statement"], [letterBoxes[0], "Letter1"], [letterBoxes[1], "Letter2"],
   [guessBoxes[0], "Guess1"], [guessBoxes[1], "Guess2"], [guessBoxes[2], "Guess3"],
+  [instructions, "Instructions"], [answers, "Answers"],
 ];
 
 // A tick, a cross and a question mark: told apart by shape, drawn in the text's colour.
@@ -97,6 +99,24 @@ function bringAnswersIntoView() {
   }
 }
 
+// Adds a line at the end of a box, on a line of its own and past the box's limit, as an edit that Undo takes
+// back before the one that it follows: execCommand keeps the box's undo, which setting its value would wipe.
+// A full box that refuses more, again and again, says so once.
+let addingLine = false;
+function addLineAtEnd(box, line) {
+  if (box.value.endsWith(line)) {
+    return;
+  }
+  const limit = box.maxLength;
+  addingLine = true;
+  box.removeAttribute("maxlength");
+  box.focus();
+  box.setSelectionRange(box.value.length, box.value.length);
+  document.execCommand("insertText", false, `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`);
+  box.maxLength = limit;
+  addingLine = false;
+}
+
 function start(engine) {
   const show = (answer, lines) => {
     answers.value = answer;
@@ -140,20 +160,30 @@ function start(engine) {
   }
 
   // Each box holds what the window's does, and says so when a paste, a drop or typing is cut to fit; the
-  // browser itself cuts, on whole characters, and keeps its undo.
+  // browser itself cuts, on whole characters, and keeps its undo. A cut in the answer box itself keeps what
+  // was just put there: the line follows it, once the browser has inserted what fits.
   for (const [box, kind] of textBoxes) {
     const longest = engine.longestText(engine.InputBox[kind]);
-    const cut = () => show(engine.textCutLine(engine.InputBox[kind]), [engine.textCutLine(engine.InputBox[kind])]);
+    const line = engine.textCutLine(engine.InputBox[kind]);
+    const cut = () => {
+      if (box !== answers) {
+        show(line, [line]);
+        return;
+      }
+      setTimeout(() => addLineAtEnd(answers, line));
+      announce(engine.announcement([line]));
+    };
     const room = () => longest - (box.value.length - (box.selectionEnd - box.selectionStart));
     box.maxLength = longest;
     box.addEventListener("beforeinput", (event) => {
-      if (event.isComposing || !event.inputType.startsWith("insert")) {
+      if (addingLine || event.isComposing || !event.inputType.startsWith("insert")) {
         return;
       }
       const lineBreak = event.inputType === "insertLineBreak" || event.inputType === "insertParagraph";
       const inserted = lineBreak ? "\n" : event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-      // A text area holds each line break as one character, whatever the clipboard held.
-      if (inserted.replace(/\r\n?/g, "\n").length > room()) {
+      // A text area holds each line break as one character, whatever the clipboard held; a text that fits
+      // as it is needs no second look.
+      if (inserted.length > room() && inserted.replace(/\r\n?/g, "\n").length > room()) {
         cut();
       }
     });

@@ -1,19 +1,21 @@
 // The site's page, installable and playable offline: registers the service worker (sw.js), which keeps the
 // site's files. A new release's worker takes over as soon as it has stored its files; the page then loads
-// afresh from it, so that it never mixes two releases' files, unless a box has been edited already, when the
-// new release waits for the next visit.
+// afresh from it, so that it never mixes two releases' files, unless the player has started already: any
+// press, key, click or edit, on a button too, since a reload would take away its answer. A started page keeps
+// its release until the next visit.
 "use strict";
 
 if ("serviceWorker" in navigator) {
   const servedByAnEarlierWorker = navigator.serviceWorker.controller !== null;
-  let edited = false;
-  const noteEdit = () => {
-    edited = true;
+  let started = false;
+  const noteStart = () => {
+    started = true;
   };
-  document.addEventListener("input", noteEdit, { capture: true });
-  document.addEventListener("change", noteEdit, { capture: true });
+  for (const type of ["pointerdown", "keydown", "input", "change", "click"]) {
+    document.addEventListener(type, noteStart, { capture: true });
+  }
   navigator.serviceWorker.addEventListener("controllerchange", () => {
-    if (servedByAnEarlierWorker && !edited) {
+    if (servedByAnEarlierWorker && !started) {
       location.reload();
     }
   });

@@ -10,6 +10,7 @@ const Files = [@SITE_FILES@];
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Cache);
+    // Past the HTTP cache, where a host that lets files be kept a while may still hold the last release's.
     await cache.addAll(Files.map((file) => new Request(file, { cache: "reload" })));
     await self.skipWaiting();
   })());

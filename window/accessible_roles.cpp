@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QFrame>
-#include <QLineEdit>
 #include <QScrollBar>
 
 namespace quillory {
@@ -64,23 +63,7 @@ public:
     }
 };
 
-// The verdict mark that QLineEdit shows for an action: a picture named by the verdict that its box shows as
-// its tooltip and begins its description with, and nothing to press.
-class TVerdictMarkAccessible : public QAccessibleWidget {
-public:
-    explicit TVerdictMarkAccessible(QWidget* mark) : QAccessibleWidget(mark, QAccessible::Graphic) {}
-
-    [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return widget()->parentWidget()->toolTip();
-        }
-        return {};
-    }
-
-    [[nodiscard]] QStringList actionNames() const override { return {}; }
-};
-
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
         return nullptr;
@@ -90,11 +73,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     }
     if (widget->objectName() == QLatin1String("Panel1") && qobject_cast<QFrame*>(widget) != nullptr) {
         return new TFormPartAccessible(widget, QAccessible::Pane);
-    }
-    // QLineEdit's private button for a trailing action.
-    if (className == QLatin1String("QLineEditIconButton") &&
-        qobject_cast<QLineEdit*>(widget->parentWidget()) != nullptr) {
-        return new TVerdictMarkAccessible(widget);
     }
     return nullptr;
 }

@@ -2,7 +2,6 @@
 // - the window is a window (a frame to AT-SPI) whose children are the designed form's own, the Puzzle panel
 //   and the caption, with none of the scroll area's unnamed layers between;
 // - the Puzzle panel is a panel, whose parent is the window;
-// - a guess box's verdict mark is a picture named by the verdict, with no action;
 // - a text box's scroll bars, which it never shows, are not there at all.
 #pragma once
 

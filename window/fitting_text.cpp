@@ -4,6 +4,19 @@
 
 namespace quillory {
 
+qsizetype Room(qsizetype limit, qsizetype held, qsizetype replaced) {
+    return std::max<qsizetype>(0, limit - (held - replaced));
+}
+
+bool TypesText(const QKeyEvent& event, bool takesLineBreaks) {
+    const QString typed = event.text();
+    if (typed.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    return typed.at(0).category() != QChar::Other_Control ||
+           (takesLineBreaks && typed == QLatin1String("\r"));
+}
+
 QString FittingText(const QString& text, qsizetype room) {
     qsizetype length = std::clamp<qsizetype>(room, 0, text.size());
     if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate() &&

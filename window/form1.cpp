@@ -18,6 +18,7 @@
 #include "accessible_roles.h"
 #include "announcer.h"
 #include "front_ends.h"
+#include "mark_overlay.h"
 #include "readable_colour.h"
 #include "readable_style.h"
 #include "statement_wrap.h"
@@ -99,22 +100,27 @@ TForm1::TForm1(QWidget* parent)
     // Each box holds only as much as the window can lay out at once; a paste or typing cut to fit is said
     // in the answer box, as every outcome is.
     using quillory::TInputBox;
-    ui->Memo1->setMaxLength(quillory::LongestText(TInputBox::Statement));
-    connect(ui->Memo1, &TStatementEdit::textCut, this, [this] { ShowTextCut(TInputBox::Statement); });
+    const std::pair<TMultiLineEdit*, TInputBox> multiLineBoxes[] = {{ui->Memo1, TInputBox::Statement},
+                                                                    {ui->Memo2, TInputBox::Instructions},
+                                                                    {ui->Memo3, TInputBox::Answers}};
+    for (const auto& [box, kind] : multiLineBoxes) {
+        box->setMaxLength(quillory::LongestText(kind));
+        connect(box, &TMultiLineEdit::textCut, this, [this, cutBox = kind] { ShowTextCut(cutBox); });
+    }
     const std::pair<TLineEdit*, TInputBox> lineBoxes[] = {
         {ui->Edit1, TInputBox::Letter1}, {ui->Edit2, TInputBox::Letter2}, {ui->Edit3, TInputBox::Guess1},
         {ui->Edit4, TInputBox::Guess2},  {ui->Edit5, TInputBox::Guess3},
     };
     for (const auto& [box, kind] : lineBoxes) {
         box->setMaxLength(quillory::LongestText(kind));
-        connect(box, &TLineEdit::textCut, this, [this, kind = kind] { ShowTextCut(kind); });
+        connect(box, &TLineEdit::textCut, this, [this, cutBox = kind] { ShowTextCut(cutBox); });
     }
     // A letter's switch is named by its visible words and the letter, as the box holds it, so that a name
     // spoken or said to speech input matches what the eye sees.
     for (const auto& [box, letter] :
          {std::pair{ui->CheckBox1, ui->Edit1}, std::pair{ui->CheckBox2, ui->Edit2}}) {
-        const auto nameSwitch = [box = box, letter = letter] {
-            box->setAccessibleName((box->text() + QLatin1Char(' ') + letter->text()).trimmed());
+        const auto nameSwitch = [checkBox = box, letterBox = letter] {
+            checkBox->setAccessibleName((checkBox->text() + QLatin1Char(' ') + letterBox->text()).trimmed());
         };
         nameSwitch();
         connect(letter, &QLineEdit::textChanged, box, nameSwitch);
@@ -260,7 +266,17 @@ void TForm1::BringIntoView(QWidget* control) {
 
 void TForm1::ShowTextCut(quillory::TInputBox box) {
     const std::vector<std::string> line{quillory::TextCutLine(box)};
-    ShowAnswer(line, line);
+    if (box != quillory::TInputBox::Answers) {
+        ShowAnswer(line, line);
+        return;
+    }
+    // What the player has just pasted into the answer box stays; the line follows it, once, within the
+    // paste's undo step, in which the box says that it cut.
+    const QString said = QString::fromStdString(line.front());
+    if (!ui->Memo3->toPlainText().endsWith(said)) {
+        ui->Memo3->appendPlainText(said);
+    }
+    Announcer->Announce(QString::fromStdString(quillory::BriefAnnouncement(line)));
 }
 
 void TForm1::StaticText1Click() {
@@ -315,15 +331,10 @@ std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
 void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts) {
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        const bool tested = verdicts[k] != quillory::TCountVerdict::NotTested;
-        if (tested && VerdictMarks[k] == nullptr) {
-            // Made at the first check that marks the box, and kept, hidden while the box shows no verdict.
-            VerdictMarks[k] = guessBoxes[k]->addAction(QIcon(), QLineEdit::TrailingPosition);
+        if (VerdictMarks[k] == nullptr) {
+            VerdictMarks[k] = new TMarkOverlay(guessBoxes[k]);
         }
-        if (VerdictMarks[k] != nullptr) {
-            VerdictMarks[k]->setIcon(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
-            VerdictMarks[k]->setVisible(tested);
-        }
+        VerdictMarks[k]->Show(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
         const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
         guessBoxes[k]->setToolTip(said);
         // The verdict, then what the box takes, as the label above the boxes says it.

@@ -13,8 +13,8 @@
 #include "commands.h"
 #include "front_ends.h"
 
-class QAction;
 class TAnnouncer;
+class TMarkOverlay;
 class QLineEdit;
 class QScrollArea;
 
@@ -70,5 +70,5 @@ private:
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
-    std::array<QAction*, 3> VerdictMarks{};  // inside Edit3, Edit4 and Edit5, once a check has marked them
+    std::array<TMarkOverlay*, 3> VerdictMarks{};  // over Edit3, Edit4 and Edit5, from the first check on
 };

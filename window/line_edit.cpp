@@ -8,32 +8,25 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include <algorithm>
-
+#include "dropped_copy.h"
 #include "fitting_text.h"
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 qsizetype TLineEdit::Room() const {
-    return std::max<qsizetype>(0, maxLength() - (text().size() - selectedText().size()));
+    return quillory::Room(maxLength(), text().size(), selectedText().size());
 }
 
 void TLineEdit::Paste(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.size() <= Room()) {
-        if (mode == QClipboard::Clipboard) {
-            paste();
-        } else {
-            insert(pasted);
-        }
-        return;
-    }
-    InsertCut(pasted);
+    // Read once, never again through QLineEdit::paste: an owner that serves the clipboard only once would
+    // leave a second read with nothing, and the selection replaced by it.
+    InsertFitting(QGuiApplication::clipboard()->text(mode));
 }
 
 void TLineEdit::BeginUndoStep() {
     // Qt's line edit begins a new undo step where its cursor moves, as its own paste does; a move away and
-    // back keeps the cut text from joining the typing before it. Replacing a selection begins one anyway.
+    // back keeps the inserted text from joining the typing before it. Replacing a selection begins one
+    // anyway.
     if (hasSelectedText()) {
         return;
     }
@@ -46,13 +39,16 @@ void TLineEdit::BeginUndoStep() {
     }
 }
 
-void TLineEdit::InsertCut(const QString& text) {
-    BeginUndoStep();
-    const QString fitting = quillory::FittingText(text, Room());
-    if (!fitting.isEmpty()) {
-        insert(fitting);
+void TLineEdit::InsertFitting(const QString& text) {
+    const QString kept = quillory::FittingText(text, Room());
+    // Where nothing of the text fits, or there is none, the selection stays too.
+    if (!kept.isEmpty()) {
+        BeginUndoStep();
+        insert(kept);
     }
-    emit textCut();
+    if (kept.size() < text.size()) {
+        emit textCut();
+    }
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -65,13 +61,8 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Keys that type text: any but a control character. Shortcuts, movement, Delete and Backspace pass
-    // straight on.
-    const QString typed = event->text();
-    const bool types = !typed.isEmpty() && typed.at(0).category() != QChar::Other_Control &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (types && typed.size() > Room()) {
-        InsertCut(typed);
+    if (quillory::TypesText(*event, false) && event->text().size() > Room()) {
+        InsertFitting(event->text());
         event->accept();
         return;
     }
@@ -79,30 +70,34 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (auto cut = quillory::FittingCommit(*event, Room())) {
-        QLineEdit::inputMethodEvent(cut.get());
+    const auto cut = quillory::FittingCommit(*event, Room());
+    QLineEdit::inputMethodEvent(cut ? cut.get() : event);
+    if (cut) {
         emit textCut();
-        return;
     }
-    QLineEdit::inputMethodEvent(event);
 }
 
 void TLineEdit::dropEvent(QDropEvent* event) {
-    // A drop goes in at the pointer and replaces nothing.
-    const QString dropped = event->mimeData()->text();
-    const qsizetype room = std::max<qsizetype>(0, maxLength() - text().size());
-    if (isReadOnly() || event->source() == this || dropped.size() <= room) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData fitting;
-    fitting.setText(quillory::FittingText(dropped, room));
-    QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                   event->modifiers(), event->type());
-    QLineEdit::dropEvent(&cut);
-    event->setDropAction(cut.dropAction());
-    event->setAccepted(cut.isAccepted());
-    emit textCut();
+    // Read once. A drop goes in at the pointer and replaces nothing, but for a move within the box, which
+    // takes its selection away first.
+    const QString dropped = event->mimeData()->text();
+    const qsizetype room =
+        event->source() == this ? dropped.size() : quillory::Room(maxLength(), text().size(), 0);
+    QMimeData own;
+    own.setText(quillory::FittingText(dropped, room));
+    const bool cut = own.text().size() < dropped.size();
+    if (!cut || !own.text().isEmpty()) {
+        quillory::DropCopy(*event, own, cut, [this](QDropEvent* copy) { QLineEdit::dropEvent(copy); });
+    } else {
+        event->ignore();
+    }
+    if (cut) {
+        emit textCut();
+    }
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -118,13 +113,17 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The clipboard is read once, before Qt's menu reads it to enable its Paste: the menu's Paste inserts
+    // this copy, whatever the clipboard's owner serves the second time.
+    const QString clipboard = QGuiApplication::clipboard()->text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's Paste, known by QLineEdit's own words for it, before the tab and its shortcut.
     for (QAction* action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
             action->disconnect(this);
-            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+            action->setEnabled(!clipboard.isEmpty());
+            connect(action, &QAction::triggered, this, [this, clipboard] { InsertFitting(clipboard); });
         }
     }
     menu->popup(event->globalPos());

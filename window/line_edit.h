@@ -1,8 +1,8 @@
 // A one-line box that holds at most maxLength() characters (UTF-16 code units) and cuts on whole
 // characters. A paste (keyboard, menu or middle button), a drop, typing or an input-method commit that would
 // go past the limit takes as much as fits without splitting a surrogate pair, as one step that undo takes
-// back, and textCut() says so; what the box held stays as it was. Qt's own cut, which counts code units
-// alone, never comes into play.
+// back, and textCut() says so; what the box held stays as it was. A paste or a drop reads its data once,
+// whoever serves it. Qt's own cut, which counts code units alone, never comes into play.
 #pragma once
 
 #include <QClipboard>
@@ -27,10 +27,11 @@ protected:
 private:
     // How many more characters fit once the selection, which new text replaces, is gone.
     [[nodiscard]] qsizetype Room() const;
-    // Pastes the clipboard's text, cut to fit.
+    // Pastes the clipboard's text, read once, cut to fit.
     void Paste(QClipboard::Mode mode);
     // Makes what is inserted next an undo step of its own.
     void BeginUndoStep();
-    // Inserts the part of text that fits, in an undo step of its own, and says that the rest was left out.
-    void InsertCut(const QString& text);
+    // Inserts the part of text that fits, in an undo step of its own, and says so where the rest was left
+    // out.
+    void InsertFitting(const QString& text);
 };

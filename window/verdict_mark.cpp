@@ -1,9 +1,11 @@
 #include "verdict_mark.h"
 
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QVersionNumber>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,10 +59,13 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // QIcon asks for the size in device pixels already, with the scale that they are shown at.
+    // Drawn at the device pixels that the mark covers, so that it is sharp at any scale. Up to Qt 6.7, QIcon
+    // asks for the size in device pixels already; from Qt 6.8, in logical pixels, with the scale apart. The
+    // Qt that runs decides, not the one built against: a program built on one Debian runs on the next.
     [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                                        qreal scale) override {
-        QPixmap drawn(size);
+        static const bool sizeIsLogical = QLibraryInfo::version() >= QVersionNumber(6, 8);
+        QPixmap drawn(sizeIsLogical ? (QSizeF(size) * scale).toSize() : size);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         paint(&painter, drawn.rect(), mode, state);

@@ -1,59 +1,39 @@
-# Fails unless debian/changelog follows the release that the AppStream metadata names (VERSION, DATE):
-# - its newest entry is of the release's upstream version;
-# - the entry that brought that version in has the release's date;
+# Fails unless debian/changelog follows the release that the AppStream metadata names (VERSION):
+# - the upstream version of its newest entry is the release's, whatever the entry's date (dch -r re-dates it at
+#   upload) and with or without a repack suffix (+ds, +dfsg, +repack, with an optional number);
 # - every upstream version it names has its release in the metadata, which keeps the earlier ones;
-# and unless debian/control's Homepage is the build's HOMEPAGE. Run: cmake -DCHANGELOG=... -DCONTROL=...
-# -DMETAINFO=... -DVERSION=... -DDATE=YYYY-MM-DD -DHOMEPAGE=... -P check_release.cmake
+# and unless debian/control's Homepage is the build's HOMEPAGE. The changelog is read by dpkg-parsechangelog.
+# Run: cmake -DPARSECHANGELOG=... -DCHANGELOG=... -DCONTROL=... -DMETAINFO=... -DVERSION=... -DHOMEPAGE=...
+#      -P check_release.cmake
 cmake_minimum_required(VERSION 3.25)
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-file(STRINGS ${CHANGELOG} lines)
+execute_process(COMMAND ${PARSECHANGELOG} --file ${CHANGELOG} --format rfc822 --all
+    OUTPUT_VARIABLE entries RESULT_VARIABLE parsed ERROR_VARIABLE complaint)
+string(REGEX MATCHALL "(^|\n)Version: [^\n]+" version_fields "${entries}")
+if(NOT parsed EQUAL 0 OR NOT version_fields)
+    message(FATAL_ERROR "${CHANGELOG}: dpkg-parsechangelog reads no versions: ${complaint}")
+endif()
+set(debian_versions "")
 set(versions "")
-set(dates "")
-foreach(line IN LISTS lines)
-    if(line MATCHES "^quillory \\(([0-9.]+)(-[^)]+)?\\) ")
-        list(APPEND versions ${CMAKE_MATCH_1})
-    elseif(line MATCHES "^ -- .+  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-        list(FIND months ${CMAKE_MATCH_2} month)
-        math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-        string(LENGTH "${CMAKE_MATCH_1}" day_digits)
-        set(day ${CMAKE_MATCH_1})
-        if(day_digits EQUAL 1)
-            set(day 0${day})
-        endif()
-        if(month LESS 10)
-            set(month 0${month})
-        endif()
-        list(APPEND dates "${CMAKE_MATCH_3}-${month}-${day}")
-    endif()
+foreach(field IN LISTS version_fields)
+    string(REGEX REPLACE "^\n?Version: " "" debian_version "${field}")
+    list(APPEND debian_versions "${debian_version}")
+    # [epoch:]upstream[-revision]; a native version has no revision.
+    string(REGEX REPLACE "^[0-9]+:" "" upstream "${debian_version}")
+    string(REGEX REPLACE "-[^-]*$" "" upstream "${upstream}")
+    string(REGEX REPLACE "[+~](ds|dfsg|repack)[0-9.]*$" "" upstream "${upstream}")
+    list(APPEND versions "${upstream}")
 endforeach()
-list(LENGTH versions entries)
-list(LENGTH dates trailers)
-if(entries EQUAL 0 OR NOT entries EQUAL trailers)
-    message(FATAL_ERROR "${CHANGELOG}: ${entries} entries, ${trailers} trailers")
-endif()
 list(GET versions 0 newest)
+list(GET debian_versions 0 newest_entry)
 if(NOT newest STREQUAL VERSION)
-    message(FATAL_ERROR "${CHANGELOG}: its newest entry is of ${newest}, the metadata's newest release is ${VERSION}")
-endif()
-# The oldest entry of the newest upstream version brought it in.
-list(FIND versions ${VERSION} first)
-set(brought ${first})
-foreach(index RANGE ${first} ${entries})
-    if(index LESS entries)
-        list(GET versions ${index} version)
-        if(version STREQUAL VERSION)
-            set(brought ${index})
-        endif()
-    endif()
-endforeach()
-list(GET dates ${brought} date)
-if(NOT date STREQUAL DATE)
-    message(FATAL_ERROR "${CHANGELOG}: ${VERSION} came in on ${date}, the metadata says ${DATE}")
+    message(FATAL_ERROR
+        "${CHANGELOG}: its newest entry, ${newest_entry}, is of ${newest}; the metadata's newest release is ${VERSION}")
 endif()
 file(READ ${METAINFO} metainfo)
 list(REMOVE_DUPLICATES versions)
 foreach(version IN LISTS versions)
-    if(NOT metainfo MATCHES "<release version=\"${version}\"")
+    string(REPLACE "." "\\." version_pattern "${version}")
+    if(NOT metainfo MATCHES "<release version=\"${version_pattern}\"")
         message(FATAL_ERROR "${METAINFO}: no release ${version}, which ${CHANGELOG} names")
     endif()
 endforeach()

@@ -5,8 +5,8 @@
 //   initial controls, the layout it causes included (the median of many runs);
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
 //   been drawn;
-// - a paste of 50 MB into each kind of box, and then a keystroke in it and a click on "Solve it!", each until
-//   the next frame has been drawn;
+// - a paste of 50 MB into each of the eight boxes, and then a keystroke in it and a click on "Solve it!", each
+//   until the next frame has been drawn;
 // - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
 //   visit, and of a visit again with the network off, on a desktop and on the phone.
 import { readFileSync } from "node:fs";
@@ -99,11 +99,21 @@ console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await 
 }
 
 // A paste through the clipboard with Ctrl+V, timed from the key until the frame that shows it has been drawn.
-for (const [kind, id] of [["statement", "Memo1"], ["letter box", "Edit1"], ["guess box", "Edit3"]]) {
+// A box that takes longer than ten seconds is reported as such and its tab closed: a text area that takes all
+// 50 MB keeps its tab busy for minutes and grows it past 10 GB.
+const patience = 10_000;
+const withinPatience = (promise) => {
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(resolve, patience, null); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+};
+const boxes = [["instructions", "Memo2"], ["first letter", "Edit1"], ["second letter", "Edit2"], ["first guess", "Edit3"],
+               ["second guess", "Edit4"], ["vowel guess", "Edit5"], ["statement", "Memo1"], ["answer box", "Memo3"]];
+for (const [kind, id] of boxes) {
   const context = await browser.newContext();
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const tab = await context.newPage();
-  tab.setDefaultTimeout(600_000);
+  tab.setDefaultTimeout(60_000);
   await tab.goto(page);
   await tab.waitForFunction(ready);
   await tab.evaluate(installUntilDrawn);
@@ -123,7 +133,12 @@ for (const [kind, id] of [["statement", "Memo1"], ["letter box", "Edit1"], ["gue
     await tab.waitForFunction((count) => window.drawn.length > count, count);
     return tab.evaluate(() => window.drawn.at(-1));
   };
-  const paste = await timed(() => tab.keyboard.press("Control+V"));
+  const paste = await withinPatience(timed(() => tab.keyboard.press("Control+V")));
+  if (paste === null) {
+    console.log(`50 MB pasted into the ${kind}: not drawn within ${patience / 1000} s`);
+    await withinPatience(context.close());
+    continue;
+  }
   const held = await tab.evaluate((id) => document.getElementById(id).value.length, id);
   const keystroke = await timed(() => tab.keyboard.press("Backspace"));
   const solve = await tab.evaluate(async () => {

@@ -12,13 +12,17 @@ const pageUrl = pathToFileURL(process.env.QUILLORY_PAGE).href;
 const homepage = process.env.QUILLORY_HOMEPAGE;
 const caption = process.env.QUILLORY_CAPTION;
 const guessIds = ["Edit3", "Edit4", "Edit5"];
+// Every box that takes text, in the order of the engine's boxes.
+const textBoxIds = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo2", "Memo3"];
 const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
 
-// The string and boolean properties of form1.ui, by widget name and property, and its tab order.
+// The string and boolean properties of the window's form as built, with its shared texts in, by widget name and
+// property, and its tab order.
 function designedForm() {
-  const ui = readFileSync(new URL("window/form1.ui", root), "utf8");
+  const ui = readFileSync(process.env.QUILLORY_FORM1_UI, "utf8");
   const decode = (s) =>
-    s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+    s.replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&#(\d+);/g, (_, code) => String.fromCodePoint(Number(code)))
+      .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
   const properties = {};
   const widget = /<widget class="(\w+)" name="(\w+)">([\s\S]*?)(?=<widget |<\/widget>)/g;
   for (const [, , name, body] of ui.matchAll(widget)) {
@@ -41,6 +45,16 @@ function puzzleCases() {
       return { line, command, statement, letters: [letter1, letter2], switches: switches.split(" ").map((s) => s === "on"),
                guesses: [g1, g2, g3], answer, verdicts: verdicts ? verdicts.split(" ") : [] };
     });
+}
+
+// Compares two texts, long ones too, by their lengths and their first difference, so that a failure says
+// briefly what differs.
+function assertSameText(actual, expected, what) {
+  if (actual === expected) return;
+  let at = 0;
+  while (at < Math.min(actual.length, expected.length) && actual[at] === expected[at]) ++at;
+  const near = (text) => JSON.stringify(text.slice(Math.max(0, at - 10), at + 30));
+  assert.fail(`${what}: ${actual.length} characters where ${expected.length} were expected; from ${at}, ${near(actual)} instead of ${near(expected)}`);
 }
 
 // WCAG 2's contrast ratio of two colours given as [r, g, b].
@@ -135,12 +149,26 @@ async function accessibleAll(p, ids) {
 
 const accessible = async (p, id) => (await accessibleAll(p, [id]))[0];
 
+// What the accessibility tree gives a reader of the guess boxes' marks: the nodes, not ignored, of the marks
+// and anything drawn in them, and every image with no name, which a reader would announce as "image".
+async function exposedMarks(p) {
+  const session = await p.context().newCDPSession(p);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  const { root } = await session.send("DOM.getDocument", { depth: -1 });
+  const { nodeIds } = await session.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: ".mark, .mark *" });
+  const inMarks = new Set();
+  for (const nodeId of nodeIds) inMarks.add((await session.send("DOM.describeNode", { nodeId })).node.backendNodeId);
+  await session.detach();
+  return nodes.filter((n) => !n.ignored && (inMarks.has(n.backendDOMNodeId) || (n.role?.value === "image" && !n.name?.value)))
+    .map((n) => `${n.role?.value} "${n.name?.value ?? ""}"`);
+}
+
 // The engine's own texts and limits, from an instance of its own in the page: the one source that the page and
 // the window both take them from.
 async function engineTexts(p) {
   return p.evaluate(async () => {
     const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
-    const boxes = ["Statement", "Letter1", "Letter2", "Guess1", "Guess2", "Guess3"];
+    const boxes = ["Statement", "Letter1", "Letter2", "Guess1", "Guess2", "Guess3", "Instructions", "Answers"];
     const said = engine.check("", "L", "N", true, true, true, "0", "x", "0").said;
     const held = engine.check("__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true, "", "", "21").said;
     const failed = engine.check("", "L", "N", false, false, true, "", "", "0").said;
@@ -278,7 +306,7 @@ describe("the page", () => {
 
   // Where the browser lacks toWellFormed too, as Firefox 115 and Safari before 16.4 do.
   for (const wellFormed of ["built in", "missing"]) {
-    test(`sends a lone surrogate to the engine as U+FFFD, with toWellFormed ${wellFormed}`, async () => {
+    test(`sends a lone surrogate to the engine as U+FFFD and an emoji as itself, with toWellFormed ${wellFormed}`, async () => {
       const p = await openPage({}, wellFormed === "missing" ? () => { delete String.prototype.toWellFormed; } : undefined);
       await setControls(p, { statement: "\uD800 __________", letters: ["\uFFFD", "N"], switches: [true, false, false], guesses: ["", "", ""] });
       await p.click("#SolveitBtn");
@@ -286,6 +314,12 @@ describe("the page", () => {
       await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "\uDC00", "16"] });
       await p.click("#CheckitBtn");
       assert.equal(await p.inputValue("#Memo3"), 'Sorry, "\uFFFD" is not a number from 0 to 99');
+      // A whole surrogate pair, an emoji typed as a player types it, goes to the engine as itself.
+      await setControls(p, { statement: "", letters: ["", "N"], switches: [true, false, false], guesses: ["", "", ""] });
+      await p.type("#Memo1", "\u{1F600} __________");
+      await p.type("#Edit1", "\u{1F600}");
+      await p.click("#SolveitBtn");
+      assert.equal(await p.inputValue("#Memo3"), "\nOne \u{1F600}'s, ");
       await p.context().close();
     });
   }
@@ -303,6 +337,7 @@ describe("the page", () => {
         await p.click("#CheckitBtn");
         const said = verdicts.map((v) => texts.verdictTexts[v]);
         assert.deepEqual(await shownVerdicts(p), said.map((text, k) => ({ title: text, description: text, mark: marks[k] })), guesses.join(" "));
+        assert.deepEqual(await exposedMarks(p), [], `marks hidden from assistive technology, ${guesses.join(" ")}`);
       }
       await p.context().close();
     });
@@ -350,6 +385,7 @@ describe("the page", () => {
       const line = await p.inputValue("#Memo3");
       await change(p);
       assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: "", mark: "no mark" }), what);
+      assert.deepEqual(await exposedMarks(p), [], `${what}: nothing of the marks left for assistive technology`);
       if (what !== "Solve") assert.equal(await p.inputValue("#Memo3"), line, what);
     }
     await p.context().close();
@@ -381,60 +417,85 @@ describe("the page", () => {
     assert.deepEqual((await waitForAnnouncement(p, 2)).filter((text) => text !== ""), [solved, solved]);
     assert.equal((await p.evaluate(() => window.announced)).at(-2), "", "emptied before it is said again");
 
-    // Enter in a guess box adds that box's verdict.
+    // Enter in a guess box adds that box's own verdict.
     await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
-    await p.focus("#Edit4");
-    await p.keyboard.press("Enter");
-    assert.equal((await waitForAnnouncement(p, 3)).at(-1), "Sorry, Six L's, four N's, sixteen vowels Is not a solution. This count does not hold.");
+    const line = "Sorry, Six L's, four N's, sixteen vowels Is not a solution.";
+    const heard = [["Edit3", "This count holds."], ["Edit4", "This count does not hold."], ["Edit5", "This count holds."]];
+    for (const [k, [id, verdict]] of heard.entries()) {
+      await p.focus(`#${id}`);
+      await p.keyboard.press("Enter");
+      assert.equal((await waitForAnnouncement(p, 3 + k)).at(-1), `${line} ${verdict}`, id);
+    }
 
     // A filling too long to hear whole: its start, and a word that the rest is in the answer box, which holds
     // all of it.
     const letter = `L${"x".repeat(300)}`;
     await p.fill("#Edit1", letter);
     await p.click("#SolveitBtn");
-    const announced = (await waitForAnnouncement(p, 4)).at(-1);
+    const announced = (await waitForAnnouncement(p, 3 + heard.length)).at(-1);
     assert.equal(announced, `Six ${letter.slice(0, 245)}\u2026 The rest is in the answer box.`);
     assert.equal(await p.inputValue("#Memo3"), `\nSix ${letter}'s, five N's, sixteen vowels\n\nSix ${letter}'s, seven N's, seventeen vowels`);
     await p.context().close();
   });
 
-  test("cuts a paste to each box's limit on whole characters, says so, and undoes it", async () => {
+  // Whether the answer box says that `id` was cut, and holds `shown` if that is the answer box itself, where the
+  // line follows what was kept; the other boxes' lines replace the answer box's text, emptied beforehand.
+  const saysCut = async (p, id, cut, shown) => {
+    const line = texts.cutLines[textBoxIds.indexOf(id)];
+    if (id !== "Memo3") {
+      assert.equal(await p.inputValue("#Memo3"), cut ? line : "", `${id} ${cut ? "said" : "not said"} cut`);
+      return;
+    }
+    // The line comes once the browser has inserted what fits; a task queued after that one runs after it.
+    await p.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+    assertSameText(await p.inputValue("#Memo3"), cut ? `${shown}\n${line}` : shown, `Memo3 ${cut ? "said" : "not said"} cut`);
+  };
+  const pasteContext = async () => {
     const context = await browser.newContext();
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     const p = await context.newPage();
     await p.goto(pageUrl);
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    return p;
+  };
+
+  test("cuts a paste to each box's limit on whole characters, says so, and undoes it", async () => {
+    const p = await pasteContext();
+    await recordAnnouncements(p);
     // As in the window's tests: nine characters held leave room for whole pieces and seven more, so the cut
     // falls inside an emoji's surrogate pair and keeps one character less.
     const piece = "123456\u{1F600}";
-    const boxes = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"];
-    for (const [k, id] of boxes.entries()) {
+    for (const [k, id] of textBoxIds.entries()) {
       const limit = texts.limits[k];
       const held = "a".repeat(8);
       await p.fill(`#${id}`, held);
+      if (id !== "Memo3") await p.fill("#Memo3", "");
       await p.focus(`#${id}`);
       await p.keyboard.press("Control+End");
       await p.keyboard.type("#");
       await p.evaluate((text) => navigator.clipboard.writeText(text), piece.repeat(Math.ceil((3 * limit) / piece.length)));
+      const announcements = (await p.evaluate(() => window.announced)).filter((text) => text !== "").length;
       await p.keyboard.press("Control+V");
+      const kept = `${held}#${piece.repeat(limit).slice(0, limit - 10)}`;
+      await saysCut(p, id, true, kept);
       const shown = await p.inputValue(`#${id}`);
-      assert.equal(shown.length, limit - 1, id);
-      assert.equal(shown, `${held}#${piece.repeat(limit).slice(0, limit - 10)}`, id);
-      assert.equal(await p.inputValue("#Memo3"), texts.cutLines[k], id);
-      // An emoji typed into the last place is refused, as half of it would not fit, and said too.
-      await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
+      if (id !== "Memo3") assertSameText(shown, kept, id);
+      assert.equal(kept.length, limit - 1);
+      assert.equal((await waitForAnnouncement(p, announcements + 1)).at(-1), texts.cutLines[k], `${id} announced`);
+      // An emoji typed into the last place is refused, as half of it would not fit, and said too; the
+      // answer box, past its limit with the line, says it once.
+      if (id !== "Memo3") await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
       await p.keyboard.type("\u{1F600}");
-      assert.equal((await p.inputValue(`#${id}`)).length, limit - 1, id);
-      assert.equal(await p.inputValue("#Memo3"), texts.cutLines[k], id);
+      await saysCut(p, id, true, kept);
+      assertSameText(await p.inputValue(`#${id}`), shown, `${id} after the emoji`);
+      // Undo takes back the paste, and in the answer box first the line that followed it.
+      if (id === "Memo3") {
+        await p.keyboard.press("Control+Z");
+        assertSameText(await p.inputValue("#Memo3"), kept, "Memo3 undone once");
+      }
       await p.keyboard.press("Control+Z");
-      assert.equal(await p.inputValue(`#${id}`), `${held}#`, id);
+      assertSameText(await p.inputValue(`#${id}`), `${held}#`, `${id} undone`);
     }
-    // A paste that fits says nothing.
-    await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
-    await p.evaluate(() => navigator.clipboard.writeText("x".repeat(1000)));
-    await p.focus("#Memo1");
-    await p.keyboard.press("Control+V");
-    assert.equal(await p.inputValue("#Memo3"), "");
     // Return in a full statement adds no line.
     await p.fill("#Memo1", "a".repeat(texts.limits[0]));
     await p.focus("#Memo1");
@@ -442,7 +503,53 @@ describe("the page", () => {
     await p.keyboard.press("Enter");
     assert.equal((await p.inputValue("#Memo1")).length, texts.limits[0]);
     assert.equal(await p.inputValue("#Memo3"), texts.cutLines[0]);
-    await context.close();
+    await p.context().close();
+  });
+
+  // Each box, all eight, filled near or to its limit of L characters: the box holds `held` with its last
+  // `selected` characters selected, takes a paste, a keystroke or an input method's correction of its last
+  // characters, and then shows `shown`, saying it cut only when it did.
+  const a = (n) => "a".repeat(n);
+  const b = (n) => "b".repeat(n);
+  const fillings = [
+    ["a paste that exactly fits", (L) => ({ held: a(8), selected: 0, paste: b(L - 8), shown: a(8) + b(L - 8), cut: false })],
+    ["a paste over a selection in a full box that fits in its room", (L) => ({ held: a(L), selected: 5, paste: b(5), shown: a(L - 5) + b(5), cut: false })],
+    ["a paste over a selection in a full box one longer than its room", (L) => ({ held: a(L), selected: 5, paste: b(6), shown: a(L - 5) + b(5), cut: true })],
+    ["an input method's correction in a full box, as long as what it replaces", (L) => ({ held: a(L - 3) + "ccc", selected: 0, compose: ["ddd", 3], shown: a(L - 3) + "ddd", cut: false })],
+    ["an input method's correction in a full box, one longer than what it replaces", (L) => ({ held: a(L - 3) + "ccc", selected: 0, compose: ["dddd", 3], shown: a(L - 3) + "ddd", cut: true })],
+    ["the last character that fits, typed", (L) => ({ held: a(L - 1), selected: 0, type: "z", shown: `${a(L - 1)}z`, cut: false })],
+  ];
+  test("fills each box to its limit, and says it cut only when it did", async () => {
+    const p = await pasteContext();
+    const session = await p.context().newCDPSession(p);
+    for (const [what, filling] of fillings) {
+      for (const [k, id] of textBoxIds.entries()) {
+        const { held, selected, paste, compose, type, shown, cut } = filling(texts.limits[k]);
+        await p.fill(`#${id}`, held);
+        if (id !== "Memo3") await p.fill("#Memo3", "");
+        await p.focus(`#${id}`);
+        await p.evaluate(({ id, selected }) => {
+          const box = document.getElementById(id);
+          box.setSelectionRange(box.value.length - selected, box.value.length);
+        }, { id, selected });
+        if (paste !== undefined) {
+          await p.evaluate((text) => navigator.clipboard.writeText(text), paste);
+          await p.keyboard.press("Control+V");
+        } else if (type !== undefined) {
+          await p.keyboard.type(type);
+        } else {
+          // What an input method sends when it corrects the word before the caret: a composition over it, then
+          // its commit.
+          const [text, replaced] = compose;
+          await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length,
+                                                          replacementStart: held.length - replaced, replacementEnd: held.length });
+          await session.send("Input.insertText", { text });
+        }
+        if (id !== "Memo3") assertSameText(await p.inputValue(`#${id}`), shown, `${what}: ${id}`);
+        await saysCut(p, id, cut, shown);
+      }
+    }
+    await p.context().close();
   });
 
   test("keeps its buttons disabled until the engine has loaded", async () => {
@@ -583,6 +690,20 @@ describe("the page", () => {
         assert.ok(c.left >= 0 && c.right <= width, `${c.id} spans ${c.left}..${c.right}`);
         assert.ok(c.width >= 24 && c.height >= 24, `${c.id} is ${c.width} x ${c.height}`);
       }
+      // A guess as long as its box may be: no letter of it shows where its mark goes, from its start or, the
+      // caret at its end, from its end; and the mark, once drawn, keeps its shape.
+      const longest = "W".repeat(texts.limits[textBoxIds.indexOf("Edit3")]);
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: [longest, longest, longest] });
+      const noMarks = Array(3).fill({ title: "", description: "", mark: "no mark" });
+      assert.deepEqual(await shownVerdicts(p), noMarks, "the guesses' starts");
+      for (const id of guessIds) {
+        await p.focus(`#${id}`);
+        await p.keyboard.press("End");
+      }
+      await p.focus("#Memo1");
+      assert.deepEqual((await shownVerdicts(p)).map(({ mark }) => mark), ["no mark", "no mark", "no mark"], "the guesses' ends");
+      await p.click("#CheckitBtn");
+      assert.deepEqual((await shownVerdicts(p)).map(({ mark }) => mark), ["question mark", "question mark", "question mark"]);
       await p.context().close();
     });
   }

@@ -16,18 +16,38 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".webmanifest": "application/manifest+json" };
 const solved = "\nSix L's, five N's, sixteen vowels\n\nSix L's, seven N's, seventeen vowels";
 
-// A static host: the folder's files under /quillory/, the folder switched when a new release is served.
+// A static host: the folder's files under /quillory/, the folder switched when a new release is served. Like
+// many hosts it lets the browser keep every file for an hour, so that only a worker that fetches past the HTTP
+// cache stores a new release's files. While `workerHeld` is set, the worker's script waits for it.
 let served = site;
-const server = createServer((request, response) => {
+let workerHeld = null;
+let workerAsked = 0;
+const server = createServer(async (request, response) => {
   const path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
   const file = path === "/quillory/" ? "index.html" : path.replace(/^\/quillory\//, "");
   if (!path.startsWith("/quillory/") || file.includes("/") || !readdirSync(served).includes(file)) {
     response.writeHead(404).end();
     return;
   }
-  response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+  if (file === "sw.js") {
+    ++workerAsked;
+    await workerHeld;
+  }
+  response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "max-age=3600" });
   response.end(readFileSync(join(served, file)));
 });
+
+// A copy of the site with its page changed by a comment that names it, sealed by the build's own script, as a
+// second build would make it.
+function newRelease(name) {
+  const release = mkdtempSync(join(tmpdir(), "quillory-release-"));
+  cpSync(site, release, { recursive: true });
+  const page = readFileSync(join(release, "index.html"), "utf8");
+  writeFileSync(join(release, "index.html"), page.replace("</body>", `<!-- ${name} -->\n</body>`));
+  execFileSync(process.env.CMAKE_COMMAND, [`-DSITE=${release}`, `-DWORKER=${process.env.QUILLORY_SOURCE_DIR}/web/sw.js`,
+                                           "-P", `${process.env.QUILLORY_SOURCE_DIR}/web/seal_site.cmake`]);
+  return release;
+}
 
 let context;
 let profile;
@@ -53,6 +73,18 @@ const cached = (page) => page.evaluate(async () => {
   return held;
 });
 
+// Waits until the worker that the page registered is active: a registration that fails, at a wrong path say,
+// or a worker that fails to install fails at once, rather than waiting for ever.
+const activeWorker = (page) => page.evaluate(async () => {
+  if (!window.registering) throw new Error("the page registers no service worker");
+  const registration = await window.registering;
+  const worker = registration.installing ?? registration.waiting ?? registration.active;
+  while (worker.state !== "activated") {
+    if (worker.state === "redundant") throw new Error("the service worker failed to install");
+    await new Promise((resolve) => worker.addEventListener("statechange", resolve, { once: true }));
+  }
+});
+
 // Waits, across the page's own reloads, until `check` holds in it.
 async function eventually(page, check, what) {
   for (let tries = 0; tries < 200; ++tries) {
@@ -72,6 +104,14 @@ before(async () => {
   // A profile of its own rather than an incognito context, where no site is installable.
   profile = mkdtempSync(join(tmpdir(), "quillory-profile-"));
   context = await chromium.launchPersistentContext(profile, { executablePath: process.env.CHROMIUM });
+  // Each page's registration of its worker, for activeWorker.
+  await context.addInitScript(() => {
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = function (...args) {
+      window.registering = register.apply(this, args);
+      return window.registering;
+    };
+  });
 });
 
 after(async () => {
@@ -79,6 +119,9 @@ after(async () => {
   server.close();
   rmSync(profile, { recursive: true, force: true });
 });
+
+// Each test that waits for a worker fails within a minute, whatever the worker does.
+const patience = { timeout: 60_000 };
 
 describe("the site", () => {
   const files = readdirSync(site).filter((file) => file !== "sw.js").sort();
@@ -89,7 +132,7 @@ describe("the site", () => {
       ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "index.html", "manifest.webmanifest", "sw.js"]);
   });
 
-  test("is installable, with a manifest that parses cleanly", async () => {
+  test("is installable, with a manifest that parses cleanly", patience, async () => {
     const page = await visit(context);
     firstVisit = page;
     const session = await context.newCDPSession(page);
@@ -101,14 +144,9 @@ describe("the site", () => {
     await session.detach();
   });
 
-  test("keeps exactly its own files after one visit", async () => {
+  test("keeps exactly its own files after one visit", patience, async () => {
     const page = firstVisit;
-    await page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.ready;
-      if (registration.active.state !== "activated") {
-        await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
-      }
-    });
+    await activeWorker(page);
     const held = await cached(page);
     assert.equal(Object.keys(held).length, 1);
     assert.deepEqual(Object.values(held)[0], files);
@@ -119,7 +157,7 @@ describe("the site", () => {
     assert.deepEqual(kept, { local: 0, session: 0, cookies: "", databases: 0 });
   });
 
-  test("plays offline", async () => {
+  test("plays offline", patience, async () => {
     await context.setOffline(true);
     const page = await visit(context);
     await page.click("#SolveitBtn");
@@ -128,17 +166,10 @@ describe("the site", () => {
     await context.setOffline(false);
   });
 
-  test("takes a new release on the next visit online, and drops the old one", async () => {
+  test("takes a new release on the next visit online, and drops the old one", patience, async () => {
     const before = Object.keys(await cached(firstVisit));
     await firstVisit.close();
-    // A second build with changed content, sealed by the build's own script.
-    const release = mkdtempSync(join(tmpdir(), "quillory-release-"));
-    cpSync(site, release, { recursive: true });
-    const page = readFileSync(join(release, "index.html"), "utf8");
-    writeFileSync(join(release, "index.html"), page.replace("</body>", "<!-- the next release -->\n</body>"));
-    execFileSync(process.env.CMAKE_COMMAND, [`-DSITE=${release}`, `-DWORKER=${process.env.QUILLORY_SOURCE_DIR}/web/sw.js`,
-                                             "-P", `${process.env.QUILLORY_SOURCE_DIR}/web/seal_site.cmake`]);
-    served = release;
+    served = newRelease("the next release");
     try {
       const next = await visit(context);
       await eventually(next, () => document.documentElement.outerHTML.includes("the next release"), "the new release was not served");
@@ -149,9 +180,47 @@ describe("the site", () => {
       await next.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
       await next.click("#SolveitBtn");
       assert.equal(await next.inputValue("#Memo3"), solved);
+      await next.close();
     } finally {
+      rmSync(served, { recursive: true });
       served = site;
-      rmSync(release, { recursive: true });
+    }
+  });
+
+  // The worker's script is held back until the player has clicked, so that the click comes first.
+  test("keeps a release whose page has been played until the next visit, a click on Solve being play", patience, async () => {
+    served = newRelease("a release after it");
+    const asked = workerAsked;
+    let letWorkerGo;
+    workerHeld = new Promise((resolve) => { letWorkerGo = resolve; });
+    try {
+      const page = await visit(context);
+      assert.ok(await page.evaluate(() => document.documentElement.outerHTML.includes("the next release")), "the release kept");
+      await page.evaluate(() => {
+        window.visitMarker = "this visit";
+        window.takenOver = new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+      });
+      await page.click("#SolveitBtn");
+      for (let tries = 0; workerAsked === asked; ++tries) {
+        assert.ok(tries < 200, "the page never looked for a new release");
+        await page.waitForTimeout(50);
+      }
+      letWorkerGo();
+      await page.evaluate(() => window.takenOver);
+      // A reload, had the page begun one, would have replaced this document by now.
+      const stayed = await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(window.visitMarker), 500)))
+        .catch(() => "a page loaded afresh");
+      assert.equal(stayed, "this visit");
+      assert.equal(await page.inputValue("#Memo3"), solved);
+      await page.close();
+      const next = await visit(context);
+      assert.ok(await next.evaluate(() => document.documentElement.outerHTML.includes("a release after it")), "the next visit's release");
+      await next.close();
+    } finally {
+      letWorkerGo();
+      workerHeld = null;
+      rmSync(served, { recursive: true });
+      served = site;
     }
   });
 

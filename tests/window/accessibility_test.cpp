@@ -15,7 +15,7 @@ private slots:
     void accessibleNamesSayWhatControlsAreFor();
     void letterSwitchesAreNamedByTheirWordsAndLetters();
     void eachGuessBoxIsNamedByItself();
-    void assistiveTechnologySeesAWindowAPanelAndNamedMarks();
+    void assistiveTechnologySeesAWindowAPanelAndNoMarks();
     void theAccessibleTreeHasNoEmptyLayers();
 };
 
@@ -85,28 +85,42 @@ void TAccessibilityTest::eachGuessBoxIsNamedByItself() {
                                    "Guess for the count of vowels"}));
 }
 
-void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNamedMarks() {
+// A verdict mark is for the eye alone: assistive technology hears the verdict as its box's description and
+// finds nothing of the mark in the box, neither while it shows nor once a change has cleared it.
+void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNoMarks() {
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
              QStringLiteral("Quillory"));
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"))->role(), QAccessible::Pane);
 
-    typeGuesses({"six", "4", "banana"});
-    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QStringList marks;
-    for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
-        for (int k = 0; k < box->childCount(); ++k) {
-            QAccessibleInterface* inner = box->child(k);
-            QVERIFY2(inner->role() != QAccessible::PushButton, name);
-            if (inner->role() == QAccessible::Graphic && !inner->state().invisible) {
-                QVERIFY(inner->actionInterface() == nullptr ||
-                        inner->actionInterface()->actionNames().isEmpty());
-                marks.append(inner->text(QAccessible::Name));
+    // Each guess box's accessible children, by role and name.
+    const auto held = [this] {
+        QStringList parts;
+        for (const char* name : {"Edit3", "Edit4", "Edit5"}) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+            for (int k = 0; k < box->childCount(); ++k) {
+                QAccessibleInterface* inner = box->child(k);
+                parts.append(QStringLiteral("%1: role %2 \"%3\"")
+                                 .arg(name)
+                                 .arg(inner->role())
+                                 .arg(inner->text(QAccessible::Name)));
             }
         }
-    }
-    QCOMPARE(marks, QStringList{Said(quillory::TCountVerdict::NotANumber)});
+        return parts.join(QLatin1String("; "));
+    };
+    typeGuesses({"six", "4", "sixteen"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(shownMark("Edit4"), QStringLiteral("cross"));
+    QCOMPARE(held(), QString());
+    QCOMPARE(shownVerdict("Edit4"), Said(quillory::TCountVerdict::DoesNotHold));
+
+    typeGuesses({"six", "4", "banana"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QCOMPARE(shownMark("Edit5"), QStringLiteral("question mark"));
+    QCOMPARE(held(), QString());
+    QCOMPARE(shownVerdict("Edit5"), Said(quillory::TCountVerdict::NotANumber));
+    child<QCheckBox>("CheckBox3")->setChecked(false);
+    QCOMPARE(held(), QString());
 }
 
 // The window holds the panel, the caption and the announcer, with nothing unnamed between; the panel holds

@@ -1,10 +1,33 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "dark_palette.h"
 #include "form1_fixture.h"
+
+namespace {
+
+// A field of tests/engine/puzzle_cases.tsv as it reads: \n a line feed, \t a tab, \\ a backslash.
+QString Unescaped(const QString& field) {
+    QString text;
+    for (qsizetype at = 0; at < field.size(); ++at) {
+        if (field[at] == QLatin1Char('\\') && at + 1 < field.size()) {
+            const QChar next = field[++at];
+            text += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next;
+        } else {
+            text += field[at];
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 class TCommandsTest : public TForm1Fixture {
     Q_OBJECT
@@ -14,6 +37,8 @@ private slots:
     void solveFillsTheAnswers();
     void checkJudgesTheGuesses_data();
     void checkJudgesTheGuesses();
+    void answersAsTheSharedTableSays_data();
+    void answersAsTheSharedTableSays();
     void solveReadsTheStatementAsTyped_data();
     void solveReadsTheStatementAsTyped();
     void checkMarksEachGuess_data();
@@ -93,6 +118,66 @@ void TCommandsTest::checkJudgesTheGuesses() {
     QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(), answer);
 }
 
+// Each row of tests/engine/puzzle_cases.tsv, which the engine's and the page's tests read too, so that the
+// window answers as they do: a command, the statement, the letters, the switches, the guesses, the answer
+// box's text and each count's verdict.
+void TCommandsTest::answersAsTheSharedTableSays_data() {
+    QTest::addColumn<QStringList>("fields");
+    QFile table(QStringLiteral(QUILLORY_PUZZLE_CASES));
+    QVERIFY2(table.open(QIODevice::ReadOnly), QUILLORY_PUZZLE_CASES);
+    const QStringList rows = QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < rows.size(); ++line) {
+        if (rows[line].isEmpty() || rows[line].startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        QStringList fields;
+        for (const QString& field : rows[line].split(QLatin1Char('\t'))) {
+            fields.append(Unescaped(field));
+        }
+        QVERIFY2(fields.size() == 10,
+                 qPrintable(QStringLiteral("line %1 has %2 fields").arg(line + 1).arg(fields.size())));
+        QTest::addRow("line %d", int(line + 1)) << fields;
+    }
+}
+
+void TCommandsTest::answersAsTheSharedTableSays() {
+    QFETCH(QStringList, fields);
+    child<QPlainTextEdit>("Memo1")->setPlainText(fields[1]);
+    child<QLineEdit>("Edit1")->setText(fields[2]);
+    child<QLineEdit>("Edit2")->setText(fields[3]);
+    const QStringList switches = fields[4].split(QLatin1Char(' '));
+    QCOMPARE(switches.size(), 3);
+    const char* switchBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3"};
+    const char* guessBoxes[] = {"Edit3", "Edit4", "Edit5"};
+    for (int k = 0; k < 3; ++k) {
+        child<QCheckBox>(switchBoxes[k])->setChecked(switches[k] == QLatin1String("on"));
+        child<QLineEdit>(guessBoxes[k])->setText(fields[5 + k]);
+    }
+    const bool solve = fields[0] == QLatin1String("solve");
+    QTest::mouseClick(child<QPushButton>(solve ? "SolveitBtn" : "CheckitBtn"), Qt::LeftButton);
+
+    // The answer box holds each line, and each U+2029 in one, as a paragraph of its own.
+    QString shown = child<QPlainTextEdit>("Memo3")->document()->toRawText();
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(shown, QString(fields[8]).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    if (!solve) {
+        const std::pair<const char*, quillory::TCountVerdict> named[] = {
+            {"NotTested", quillory::TCountVerdict::NotTested},
+            {"Holds", quillory::TCountVerdict::Holds},
+            {"DoesNotHold", quillory::TCountVerdict::DoesNotHold},
+            {"NotANumber", quillory::TCountVerdict::NotANumber}};
+        const QStringList verdicts = fields[9].split(QLatin1Char(' '));
+        QCOMPARE(verdicts.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const auto* verdict = std::find_if(std::begin(named), std::end(named), [&](const auto& entry) {
+                return verdicts[k] == QLatin1String(entry.first);
+            });
+            QVERIFY2(verdict != std::end(named), qPrintable(verdicts[k]));
+            QCOMPARE(shownVerdict(guessBoxes[k]), Said(verdict->second));
+        }
+    }
+}
+
 void TCommandsTest::solveReadsTheStatementAsTyped_data() {
     QTest::addColumn<QString>("firstLetter");
     QTest::addColumn<QString>("typed");
@@ -153,6 +238,10 @@ void TCommandsTest::checkMarksEachGuess_data() {
             << scheme << QStringList{} << QStringList{"six", "banana", "sixteen"}
             << QList{NotTested, NotANumber, NotTested} << QStringList{"no mark", "question mark", "no mark"};
     }
+    // The box scrolls to the guess's end, which stays clear of the mark.
+    QTest::newRow("a long guess") << "default" << QStringList{}
+                                  << QStringList{"six", "4", QString(40, QLatin1Char(' ')) + "sixteen"}
+                                  << QList{Holds, DoesNotHold, Holds} << QStringList{"tick", "cross", "tick"};
     QTest::newRow("first switched off")
         << "default" << QStringList{"CheckBox1"} << QStringList{"banana", "five", "16"}
         << QList{NotTested, Holds, DoesNotHold} << QStringList{"no mark", "tick", "cross"};

@@ -13,6 +13,11 @@ inline QPalette DarkPalette() {
     dark.setColor(QPalette::Link, QColor(0x0986d3));
     dark.setColor(QPalette::Highlight, QColor(0x12608a));
     dark.setColor(QPalette::HighlightedText, QColor(0xf9f9f9));
+    // Its disabled texts are grey; every other colour is the same in each group.
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(0x808080));
+    }
     return dark;
 }
 

@@ -1,5 +1,6 @@
-// Time from a click on "Solve it!" to the answers in the answer box, and from a paste of one long line into
-// the statement until the window has drawn it. Run: build/tests/window/window_bench
+// Time from a click on "Solve it!" to the answers in the answer box, from a paste of one long line into the
+// statement until the window has drawn it, and from a paste of 50 MB into each box until it has drawn it.
+// Run: build/tests/window/window_bench
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -116,6 +117,36 @@ private slots:
             }
         }
         QCOMPARE(statement->document()->characterCount() - 1, line.size() + (typeAfterwards ? 1 : 0));
+    }
+
+    // 50 MB of the statement's lines pasted over each box's whole text with Ctrl+V, until the box has drawn
+    // what it took.
+    void pasteFiftyMegabytes_data() {
+        QTest::addColumn<QString>("box");
+        for (const char* box : {"Memo1", "Memo2", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+            QTest::newRow(box) << box;
+        }
+    }
+
+    void pasteFiftyMegabytes() {
+        QFETCH(QString, box);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString lines = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        const qsizetype size = 50 * 1000 * 1000;
+        QApplication::clipboard()->setText(lines.repeated(size / lines.size() + 1).left(size));
+        QWidget* target = form.findChild<QWidget*>(box);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QBENCHMARK_ONCE {
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            target->repaint();
+        }
+        auto* multiLine = qobject_cast<QPlainTextEdit*>(target);
+        const qsizetype held = multiLine != nullptr ? multiLine->document()->characterCount() - 1
+                                                    : qobject_cast<QLineEdit*>(target)->text().size();
+        QVERIFY2(held > 0 && held < size, qPrintable(QString::number(held)));
     }
 
     // A paste into a box through the clipboard with Ctrl+V, until the box has drawn it; then one keystroke at

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include "mark_shape.h"
 
@@ -45,16 +44,16 @@ QString TForm1Fixture::shownVerdict(const char* name) {
 
 QString TForm1Fixture::shownMark(const char* name) {
     auto* box = child<QLineEdit>(name);
-    QApplication::processEvents();  // the side widgets' layout
+    QApplication::processEvents();  // the pending repaint
     const QImage drawn = box->grab().toImage();
     const qreal scale = drawn.devicePixelRatio();
-    // The mark is the icon of a button at the box's trailing end.
-    QRect end(QPoint(box->width() * 2 / 3, 0), QPoint(box->width() - 1, box->height() - 1));
-    for (const auto* button : box->findChildren<QToolButton*>()) {
-        if (button->isVisible()) {
-            end = button->geometry();
-        }
-    }
+    // The mark lies in the room that the text leaves at the box's trailing end; without such room, in the
+    // last third of the box.
+    const int room = box->textMargins().right();
+    const QRect end(QPoint(box->width() - (room > 0 ? room : box->width() / 3), 0),
+                    QPoint(box->width() - 1, box->height() - 1));
     const QRect area((QPointF(end.topLeft()) * scale).toPoint(), (QSizeF(end.size()) * scale).toSize());
-    return quillory::testing::MarkShape(drawn, area, box->palette().color(QPalette::Text));
+    const QString shape = quillory::testing::MarkShape(drawn, area, box->palette().color(QPalette::Text));
+    // Room kept with nothing drawn in it still takes its place from the text.
+    return room > 0 && shape == QLatin1String("no mark") ? QStringLiteral("an empty mark") : shape;
 }

@@ -46,7 +46,8 @@ protected:
     // Types the guesses into Edit3, Edit4 and Edit5, each replacing what the box held.
     void typeGuesses(const QStringList& guesses);
     // The verdict a guess box shows: its tooltip, which its accessible description must equal, and the shape
-    // of the mark drawn at its end in its text colour ("no mark" when it shows none).
+    // of the mark drawn at its end in its text colour ("no mark" when it shows none, "an empty mark" when the
+    // text leaves room for a mark that is not drawn).
     QString shownVerdict(const char* box);
     QString shownMark(const char* box);
 

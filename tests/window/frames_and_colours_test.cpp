@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "dark_palette.h"
 #include "form1_fixture.h"
@@ -17,6 +19,8 @@ class TFramesAndColoursTest : public TForm1Fixture {
 private slots:
     void textReadsOnItsBackground_data();
     void textReadsOnItsBackground();
+    void followsTheSchemeInEveryGroup_data();
+    void followsTheSchemeInEveryGroup();
     void checkBoxesAreDrawnWhole();
     void framesAreDrawnWhole();
     void framesAndFocusStandOutInEveryScheme_data();
@@ -60,6 +64,60 @@ void TFramesAndColoursTest::textReadsOnItsBackground() {
             ratio >= 4.5,
             qPrintable(
                 QStringLiteral("%1: %2 on %3 is %4:1").arg(name, text.name(), window.name()).arg(ratio)));
+    }
+}
+
+using GroupColours = QList<QColor>;  // Active, Inactive, Disabled
+
+void TFramesAndColoursTest::followsTheSchemeInEveryGroup_data() {
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<GroupColours>("windows");
+    // The dark scheme's button face is nearly its boxes' fill, so the window takes its window colour.
+    QTest::newRow("dark palette") << quillory::testing::DarkPalette()
+                                  << GroupColours{QColor(0x222020), QColor(0x222020), QColor(0x222020)};
+    // Each group its own button face, window and fill. The disabled group's button face is nearly white, its
+    // fill, so that group takes its window colour.
+    QPalette apart;
+    const struct {
+        QPalette::ColorGroup group;
+        QColor button, window;
+    } groups[] = {{QPalette::Active, QColor(0xc8c4bc), QColor(0xefebe7)},
+                  {QPalette::Inactive, QColor(0x3a3a3a), QColor(0x5a5a5a)},
+                  {QPalette::Disabled, QColor(0xf8f8f8), QColor(0xb4b4b4)}};
+    for (const auto& [group, button, window] : groups) {
+        apart.setColor(group, QPalette::Button, button);
+        apart.setColor(group, QPalette::Window, window);
+        apart.setColor(group, QPalette::Base, QColor(Qt::white));
+        apart.setColor(group, QPalette::WindowText, QColor(Qt::black));
+        apart.setColor(group, QPalette::Link, QColor(0x0000ee));
+    }
+    QTest::newRow("groups apart") << apart
+                                  << GroupColours{QColor(0xc8c4bc), QColor(0x3a3a3a), QColor(0xb4b4b4)};
+}
+
+// The window's colour and the caption's, group by group, so that the window reads as the scheme has it when
+// it is inactive or disabled too.
+void TFramesAndColoursTest::followsTheSchemeInEveryGroup() {
+    QFETCH(QPalette, scheme);
+    QFETCH(GroupColours, windows);
+    QApplication::setPalette(scheme);
+    QCoreApplication::processEvents();
+    const QPalette shown = form->palette();
+    const QPalette caption = child<QLabel>("StaticText1")->palette();
+    const std::pair<QPalette::ColorGroup, const char*> groups[] = {
+        {QPalette::Active, "active"}, {QPalette::Inactive, "inactive"}, {QPalette::Disabled, "disabled"}};
+    for (std::size_t k = 0; k < std::size(groups); ++k) {
+        const auto [group, name] = groups[k];
+        const QColor window = shown.color(group, QPalette::Window);
+        QVERIFY2(
+            window == windows[k],
+            qPrintable(QStringLiteral("%1: window %2, not %3").arg(name, window.name(), windows[k].name())));
+        const QColor text = caption.color(group, QPalette::WindowText);
+        const double ratio = quillory::ContrastRatio(text, window);
+        QVERIFY2(ratio >= quillory::ReadableContrast,
+                 qPrintable(QStringLiteral("%1: caption %2 on %3 is %4:1")
+                                .arg(name, text.name(), window.name())
+                                .arg(ratio)));
     }
 }
 

@@ -6,8 +6,101 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <memory>
+
 #include "form1_fixture.h"
-#include "statement_edit.h"
+#include "multi_line_edit.h"
+
+namespace {
+
+// The eight boxes that take text, each with its limit's kind.
+const std::pair<const char*, quillory::TInputBox> TextBoxes[] = {
+    {"Memo1", quillory::TInputBox::Statement}, {"Memo2", quillory::TInputBox::Instructions},
+    {"Memo3", quillory::TInputBox::Answers},   {"Edit1", quillory::TInputBox::Letter1},
+    {"Edit2", quillory::TInputBox::Letter2},   {"Edit3", quillory::TInputBox::Guess1},
+    {"Edit4", quillory::TInputBox::Guess2},    {"Edit5", quillory::TInputBox::Guess3},
+};
+
+// Data that its owner serves once, as a program that puts it on the clipboard and quits after one request
+// does: every read after the first finds nothing.
+class TServedOnce : public QMimeData {
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        if (served) {
+            return {};
+        }
+        QVariant data = QMimeData::retrieveData(format, type);
+        served = !data.isNull();
+        return data;
+    }
+
+private:
+    mutable bool served = false;
+};
+
+// The widget that takes a box's mouse and drop events: a multi-line box's viewport, or the box.
+QWidget* PointerReceiver(QWidget* box) {
+    auto* multiLine = qobject_cast<QPlainTextEdit*>(box);
+    return multiLine != nullptr ? multiLine->viewport() : box;
+}
+
+// Drags the data over the box's bottom right corner and drops it there, as the actions offered; the drop
+// as the box has answered it.
+struct TDropAnswer {
+    bool accepted;
+    Qt::DropAction action;
+};
+TDropAnswer DropNearTheEnd(QWidget* box, const QMimeData& data, Qt::DropActions actions,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* receiver = PointerReceiver(box);
+    const QPoint at(receiver->width() - 4, receiver->height() - 4);
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(receiver, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(receiver, &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(receiver, &drop);
+    return {drop.isAccepted(), drop.dropAction()};
+}
+
+// Opens the box's context menu from the keyboard and picks its Paste.
+void PasteFromTheMenu(QWidget* box) {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        paste = action->text().startsWith(QLatin1String("&Paste")) ? action : paste;
+    }
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+}
+
+// Empty where the texts are the same; else where they part, briefly, for a failure's message.
+QString Difference(const QString& shown, const QString& expected) {
+    if (shown == expected) {
+        return {};
+    }
+    qsizetype at = 0;
+    while (at < shown.size() && at < expected.size() && shown.at(at) == expected.at(at)) {
+        ++at;
+    }
+    return QStringLiteral("%1 characters shown, %2 expected; from %3: \"%4\" against \"%5\"")
+        .arg(shown.size())
+        .arg(expected.size())
+        .arg(at)
+        .arg(shown.mid(at, 20), expected.mid(at, 20));
+}
+
+QString TextOf(QWidget* box) {
+    auto* multiLine = qobject_cast<QPlainTextEdit*>(box);
+    return multiLine != nullptr ? multiLine->toPlainText() : qobject_cast<QLineEdit*>(box)->text();
+}
+
+}  // namespace
 
 class TTextLimitsTest : public TForm1Fixture {
     Q_OBJECT
@@ -15,6 +108,10 @@ class TTextLimitsTest : public TForm1Fixture {
 private slots:
     void aTextLongerThanABoxHoldsIsCut_data();
     void aTextLongerThanABoxHoldsIsCut();
+    void aPasteOrADropIsReadOnce_data();
+    void aPasteOrADropIsReadOnce();
+    void aCutDropCopies_data();
+    void aCutDropCopies();
     void solveAfterATenMegabytePaste();
     void statementFollowsTheWrapRule();
 };
@@ -24,76 +121,95 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::addColumn<quillory::TInputBox>("kind");
     QTest::addColumn<QString>("way");         // paste, menu paste, typing, Return, input method or drop
     QTest::addColumn<int>("heldCharacters");  // in the box before
+    QTest::addColumn<int>("replaced");  // of those, at the end: selected, or an input method's correction
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<int>("kept");  // characters of the inserted text that the box takes
     using quillory::LongestLineText;
     using quillory::LongestStatement;
     using quillory::TInputBox;
-    const std::pair<const char*, TInputBox> boxes[] = {
-        {"Memo1", TInputBox::Statement}, {"Edit1", TInputBox::Letter1}, {"Edit2", TInputBox::Letter2},
-        {"Edit3", TInputBox::Guess1},    {"Edit4", TInputBox::Guess2},  {"Edit5", TInputBox::Guess3},
-    };
     // Eight characters a piece, the last two an emoji's surrogate pair. Nine characters held leave room for
     // a whole number of pieces and seven more, so the cut falls inside a pair and keeps one character less.
     const QString piece = QStringLiteral("123456\U0001F600");
-    for (const auto& [box, kind] : boxes) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    for (const auto& [box, kind] : TextBoxes) {
         const int limit = quillory::LongestText(kind);
         QTest::addRow("%s, a paste far over the limit", box)
-            << box << kind << "paste" << 9 << piece.repeated(3 * limit / piece.size()) << limit - 10;
+            << box << kind << "paste" << 9 << 0 << piece.repeated(3 * limit / piece.size()) << limit - 10;
+        QTest::addRow("%s, a paste that exactly fits", box)
+            << box << kind << "paste" << 9 << 0 << QString(limit - 9, 'x') << limit - 9;
+        QTest::addRow("%s, a paste over a selection in a full box", box)
+            << box << kind << "paste" << limit << 4 << "abc" + emoji + "d" << 3;
+        QTest::addRow("%s, an input method's correction in a full box", box)
+            << box << kind << "input method" << limit << 2 << "xy" << 2;
+        QTest::addRow("%s, the last letter that fits typed", box)
+            << box << kind << "typing" << limit - 1 << 0 << "x" << 1;
     }
-    const QString emoji = QStringLiteral("\U0001F600");
     QTest::newRow("Memo1, a paste that fits")
-        << "Memo1" << TInputBox::Statement << "paste" << 9 << QString(1000, 'x') << 1000;
+        << "Memo1" << TInputBox::Statement << "paste" << 9 << 0 << QString(1000, 'x') << 1000;
     QTest::newRow("Edit5, a paste that fits")
-        << "Edit5" << TInputBox::Guess3 << "paste" << 9 << QString(4000, 'x') << 4000;
+        << "Edit5" << TInputBox::Guess3 << "paste" << 9 << 0 << QString(4000, 'x') << 4000;
     QTest::newRow("Memo1, the menu's paste") << "Memo1" << TInputBox::Statement << "menu paste"
-                                             << LongestStatement - 4 << "abc" + emoji + "d" << 3;
-    QTest::newRow("Edit1, the menu's paste")
-        << "Edit1" << TInputBox::Letter1 << "menu paste" << LongestLineText - 4 << "abc" + emoji + "d" << 3;
+                                             << LongestStatement - 4 << 0 << "abc" + emoji + "d" << 3;
+    QTest::newRow("Memo3, the menu's paste") << "Memo3" << TInputBox::Answers << "menu paste"
+                                             << LongestStatement - 4 << 0 << "abc" + emoji + "d" << 3;
+    QTest::newRow("Edit1, the menu's paste") << "Edit1" << TInputBox::Letter1 << "menu paste"
+                                             << LongestLineText - 4 << 0 << "abc" + emoji + "d" << 3;
     QTest::newRow("Memo1, Return when full")
-        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement << "\n"
+        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement << 0 << "\n"
         << 0;
     QTest::newRow("Memo1, Return with a place left")
-        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement - 1 << "\n"
+        << "Memo1" << TInputBox::Statement << "Return" << LongestStatement - 1 << 0 << "\n"
         << 1;
     QTest::newRow("Edit3, a letter typed when full")
-        << "Edit3" << TInputBox::Guess1 << "typing" << LongestLineText << "x" << 0;
+        << "Edit3" << TInputBox::Guess1 << "typing" << LongestLineText << 0 << "x" << 0;
+    QTest::newRow("Memo2, a letter typed when full")
+        << "Memo2" << TInputBox::Instructions << "typing" << LongestStatement << 0 << "x" << 0;
     QTest::newRow("Memo1, an emoji typed with a place left")
-        << "Memo1" << TInputBox::Statement << "typing" << LongestStatement - 1 << emoji << 0;
+        << "Memo1" << TInputBox::Statement << "typing" << LongestStatement - 1 << 0 << emoji << 0;
     QTest::newRow("Edit2, an emoji typed with a place left")
-        << "Edit2" << TInputBox::Letter2 << "typing" << LongestLineText - 1 << emoji << 0;
+        << "Edit2" << TInputBox::Letter2 << "typing" << LongestLineText - 1 << 0 << emoji << 0;
     QTest::newRow("Memo1, an input method's commit")
-        << "Memo1" << TInputBox::Statement << "input method" << LongestStatement - 2 << "abc" << 2;
+        << "Memo1" << TInputBox::Statement << "input method" << LongestStatement - 2 << 0 << "abc" << 2;
     QTest::newRow("Edit4, an input method's commit")
-        << "Edit4" << TInputBox::Guess2 << "input method" << LongestLineText - 3 << "ab" + emoji << 2;
-    QTest::newRow("Memo1, a drop") << "Memo1" << TInputBox::Statement << "drop" << LongestStatement - 3
+        << "Edit4" << TInputBox::Guess2 << "input method" << LongestLineText - 3 << 0 << "ab" + emoji << 2;
+    QTest::newRow("Memo2, an input method's commit that exactly fits")
+        << "Memo2" << TInputBox::Instructions << "input method" << LongestStatement - 3 << 0 << "abc" << 3;
+    QTest::newRow("Edit1, an input method's commit that exactly fits")
+        << "Edit1" << TInputBox::Letter1 << "input method" << LongestLineText - 3 << 0 << "abc" << 3;
+    QTest::newRow("Memo3, an input method's correction one over, in a full box")
+        << "Memo3" << TInputBox::Answers << "input method" << LongestStatement << 2 << "xyz" << 2;
+    QTest::newRow("Edit2, an input method's correction one over, in a full box")
+        << "Edit2" << TInputBox::Letter2 << "input method" << LongestLineText << 2 << "xyz" << 2;
+    QTest::newRow("Memo1, a drop") << "Memo1" << TInputBox::Statement << "drop" << LongestStatement - 3 << 0
                                    << "ab" + emoji + "c" << 2;
-    QTest::newRow("Edit5, a drop") << "Edit5" << TInputBox::Guess3 << "drop" << LongestLineText - 5
+    QTest::newRow("Memo3, a drop") << "Memo3" << TInputBox::Answers << "drop" << LongestStatement - 3 << 0
+                                   << "ab" + emoji + "c" << 2;
+    QTest::newRow("Edit5, a drop") << "Edit5" << TInputBox::Guess3 << "drop" << LongestLineText - 5 << 0
                                    << "wxyz" + emoji << 4;
 }
 
-// The box keeps what it held and takes as much of the text as fits, on whole characters, and says so when it
-// leaves some out; undo takes the inserted part back, and only that.
+// The box keeps what it held, but for the characters replaced, and takes as much of the text as fits, on
+// whole characters, and says so when it leaves some out: in the answer box, on a line of its own after what
+// it took; elsewhere, as the answer box's whole text. Undo takes the inserted part back, and only that.
 void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
     QFETCH(QString, box);
     QFETCH(quillory::TInputBox, kind);
     QFETCH(QString, way);
     QFETCH(int, heldCharacters);
+    QFETCH(int, replaced);
     QFETCH(QString, inserted);
     QFETCH(int, kept);
     QWidget* target = child<QWidget>(qPrintable(box));
-    auto* statement = qobject_cast<QPlainTextEdit*>(target);
+    auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
     auto* line = qobject_cast<QLineEdit*>(target);
-    const auto text = [&] { return statement != nullptr ? statement->toPlainText() : line->text(); };
-    QCOMPARE(statement != nullptr ? qobject_cast<TStatementEdit*>(statement)->maxLength() : line->maxLength(),
-             quillory::LongestText(kind));
+    QCOMPARE(multiLine != nullptr ? multiLine->maxLength() : line->maxLength(), quillory::LongestText(kind));
     // The last character held is typed, so that undo can show that it takes back the inserted text alone. An
     // input method's commit joins the typing before it in a line box's undo steps, as Qt's own does.
     const bool typesFirst = way != QLatin1String("input method");
     const QString held = QString(heldCharacters - (typesFirst ? 1 : 0), 'a');
-    if (statement != nullptr) {
-        statement->setPlainText(held);
-        statement->moveCursor(QTextCursor::End);
+    if (multiLine != nullptr) {
+        multiLine->setPlainText(held);
+        multiLine->moveCursor(QTextCursor::End);
     } else {
         line->setText(held);
     }
@@ -101,61 +217,142 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
     if (typesFirst) {
         QTest::keyClick(target, '#');
     }
-    const QString before = text();
+    const QString before = TextOf(target);
     QCOMPARE(before.size(), heldCharacters);
+    if (typesFirst && replaced > 0) {
+        if (multiLine != nullptr) {
+            QTextCursor selection = multiLine->textCursor();
+            selection.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, replaced);
+            multiLine->setTextCursor(selection);
+        } else {
+            line->cursorBackward(true, replaced);
+        }
+    }
 
     if (way == QLatin1String("paste")) {
         QApplication::clipboard()->setText(inserted);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     } else if (way == QLatin1String("menu paste")) {
         QApplication::clipboard()->setText(inserted);
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                                  target->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(target, &request);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions()) {
-            paste = action->text().startsWith(QLatin1String("&Paste")) ? action : paste;
-        }
-        QVERIFY(paste != nullptr);
-        paste->trigger();
-        menu->close();
+        PasteFromTheMenu(target);
     } else if (way == QLatin1String("typing")) {
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, inserted, Qt::NoModifier);
     } else if (way == QLatin1String("Return")) {
         QTest::keyClick(target, Qt::Key_Return);
     } else if (way == QLatin1String("input method")) {
         QInputMethodEvent commit;
-        commit.setCommitString(inserted);
+        commit.setCommitString(inserted, -replaced, replaced);
         QApplication::sendEvent(target, &commit);
     } else {
         QMimeData dropped;
         dropped.setText(inserted);
-        QWidget* receiver = statement != nullptr ? statement->viewport() : target;
-        const QPoint at(receiver->width() - 4, receiver->height() - 4);
-        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(receiver, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(receiver, &move);
-        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(receiver, &drop);
+        DropNearTheEnd(target, dropped, Qt::CopyAction);
     }
 
-    const QString shown = text();
+    const bool cut = kept < inserted.size();
+    const QString cutLine = QString::fromStdString(quillory::TextCutLine(kind));
+    QString shown = TextOf(target);
+    if (kind == quillory::TInputBox::Answers && cut) {
+        QVERIFY2(shown.endsWith('\n' + cutLine), qPrintable("ends with: " + shown.right(100)));
+        shown.chop(cutLine.size() + 1);
+    }
     const QString taken = inserted.left(kept);
-    QCOMPARE(shown.size(), before.size() + kept);
-    QCOMPARE(QString(shown).remove(taken), before);
-    const QString answers = child<QPlainTextEdit>("Memo3")->toPlainText();
-    if (kept < inserted.size()) {
-        QCOMPARE(answers, QString::fromStdString(quillory::TextCutLine(kind)));
-    } else {
-        QCOMPARE(answers, QStringLiteral("Answer displays here."));
+    const QString keptBefore = before.left(before.size() - replaced);
+    QCOMPARE(shown.size(), keptBefore.size() + kept);
+    const QString left = Difference(QString(shown).remove(taken), keptBefore);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    if (kind != quillory::TInputBox::Answers) {
+        QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
+                 cut ? cutLine : QStringLiteral("Answer displays here."));
     }
-    if (kept > 0) {
+    // Typing that fits joins the typing before it, as Qt's own does.
+    if (kept > 0 && (cut || way != QLatin1String("typing"))) {
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(text(), before);
+        const QString undone = Difference(TextOf(target), before);
+        QVERIFY2(undone.isEmpty(), qPrintable(undone));
     }
+}
+
+void TTextLimitsTest::aPasteOrADropIsReadOnce_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way");  // keyboard paste, menu paste, middle button or drop
+    for (const auto& [box, kind] : TextBoxes) {
+        for (const char* way : {"keyboard paste", "menu paste", "middle button", "drop"}) {
+            QTest::addRow("%s, %s", box, way) << box << way;
+        }
+    }
+}
+
+// Whatever serves the data, the box reads it once: a second read finds nothing, which would leave the box
+// as it was, or empty where the paste replaces all that it held. Over the whole text, a paste leaves the
+// pasted text alone; the middle button and a drop insert it at the pointer.
+void TTextLimitsTest::aPasteOrADropIsReadOnce() {
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QWidget* target = child<QWidget>(qPrintable(box));
+    const QString pasted = QStringLiteral("hello world");
+    auto data = std::make_unique<TServedOnce>();
+    data->setText(pasted);
+    target->setFocus();
+    const QString before = TextOf(target);
+    QVERIFY(!before.isEmpty());
+    if (way == QLatin1String("keyboard paste") || way == QLatin1String("menu paste")) {
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setMimeData(data.release());
+        if (way == QLatin1String("keyboard paste")) {
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            PasteFromTheMenu(target);
+        }
+        QCOMPARE(TextOf(target), pasted);
+        return;
+    }
+    if (way == QLatin1String("middle button")) {
+        if (!QApplication::clipboard()->supportsSelection()) {
+            QSKIP("The platform has no selection to paste with the middle button");
+        }
+        QApplication::clipboard()->setMimeData(data.release(), QClipboard::Selection);
+        QTest::mouseClick(PointerReceiver(target), Qt::MiddleButton, Qt::NoModifier, QPoint(4, 4));
+    } else {
+        DropNearTheEnd(target, *data, Qt::CopyAction);
+    }
+    const QString shown = TextOf(target);
+    QCOMPARE(shown.size(), before.size() + pasted.size());
+    QVERIFY2(shown.contains(pasted), qPrintable(shown));
+}
+
+void TTextLimitsTest::aCutDropCopies_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("room");  // characters left in the box for the five dragged
+    QTest::addColumn<bool>("cut");
+    for (const char* box : {"Memo2", "Edit1"}) {
+        QTest::addRow("%s, a move that fits", box) << box << 5 << false;
+        QTest::addRow("%s, a move cut to fit", box) << box << 2 << true;
+        QTest::addRow("%s, a move into a full box", box) << box << 0 << true;
+    }
+}
+
+// A drop that the box takes whole may move the text from its source; one that it cuts only copies, so that
+// the source keeps what the box left out.
+void TTextLimitsTest::aCutDropCopies() {
+    QFETCH(QString, box);
+    QFETCH(int, room);
+    QFETCH(bool, cut);
+    QWidget* target = child<QWidget>(qPrintable(box));
+    auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
+    auto* line = qobject_cast<QLineEdit*>(target);
+    const int held = (multiLine != nullptr ? multiLine->maxLength() : line->maxLength()) - room;
+    if (multiLine != nullptr) {
+        multiLine->setPlainText(QString(held, 'a'));
+    } else {
+        line->setText(QString(held, 'a'));
+    }
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("12345"));
+    // Shift asks for a move.
+    const auto answer = DropNearTheEnd(target, dragged, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+    QCOMPARE(answer.accepted && answer.action == Qt::MoveAction, !cut);
+    QCOMPARE(TextOf(target).size(), held + std::min(room, 5));
 }
 
 void TTextLimitsTest::solveAfterATenMegabytePaste() {

@@ -1,0 +1,14 @@
+// How to play: the rules in a few short lines, one source for both front ends.
+//
+// The numbers in them come from the engine's own limits: MaxCount for the counts, LargestGuess for the
+// guesses that a check reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillory {
+
+[[nodiscard]] std::vector<std::string> HowToPlayLines();
+
+}  // namespace quillory
