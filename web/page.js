@@ -89,7 +89,6 @@ for (const box of textAreas) {
 }
 window.addEventListener("resize", () => textAreas.forEach(fitHeight));
 window.addEventListener("beforeprint", () => textAreas.forEach(fitHeight));
-textAreas.forEach(fitHeight);
 
 // After a command the answer box comes into view where it is not wholly in view already; the focus stays.
 function bringAnswersIntoView() {

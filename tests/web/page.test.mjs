@@ -222,6 +222,10 @@ async function waitForAnnouncement(p, count) {
 let decoder;
 let texts;
 
+// A guess box's description: its verdict, where it has one, then what it takes, as the label above the boxes
+// says it.
+const described = (said) => (said ? `${said}. ${designedForm().Label2.text}` : designedForm().Label2.text);
+
 before(async () => {
   browser = await chromium.launch({ executablePath: process.env.CHROMIUM });
   decoder = await (await browser.newContext()).newPage();
@@ -242,7 +246,7 @@ describe("the page", () => {
       const label = (id) => document.querySelector(`label[for=${id}]`).textContent;
       const checked = (id) => String(document.getElementById(id).checked);
       return {
-        Memo1: { plainText: value("Memo1") }, Memo2: { plainText: value("Memo2") }, Memo3: { plainText: value("Memo3") },
+        Memo1: { plainText: value("Memo1") }, Memo3: { plainText: value("Memo3") },
         Edit1: { text: value("Edit1") }, Edit2: { text: value("Edit2") },
         Edit3: { text: value("Edit3") }, Edit4: { text: value("Edit4") }, Edit5: { text: value("Edit5") },
         CheckBox1: { text: label("CheckBox1"), checked: checked("CheckBox1") },
@@ -267,15 +271,31 @@ describe("the page", () => {
     }
     const link = await accessible(page, "StaticText1");
     assert.deepEqual(link, { role: "link", name: caption, description: ui.StaticText1.accessibleDescription });
+
+    // The page's own instructions: the window's rules in paragraphs that reflow at any width, naming the
+    // page's buttons as they show and no place that only the window's arrangement has.
+    const instructions = await page.inputValue("#Memo2");
+    const paragraphs = instructions.split("\n\n");
+    assert.equal(paragraphs.length, 3, instructions);
+    assert.ok(paragraphs.every((paragraph) => !paragraph.includes("\n") && paragraph === paragraph.trim()), instructions);
+    for (const button of ["SolveitBtn", "CheckitBtn"]) {
+      assert.ok(instructions.includes(`"${ui[button].text}"`), `the instructions name ${ui[button].text}`);
+    }
+    assert.doesNotMatch(instructions, /at right/);
+    assert.equal(instructions.match(/cannot exceed (\d+)\./)?.[1], ui.Memo2.plainText.match(/cannot exceed (\d+)\./)[1]);
     assert.equal(await page.getAttribute("#StaticText1", "href"), homepage);
   });
 
-  test("names the letter switches by their visible words and their letters", async () => {
+  test("names the letter switches and the guess boxes by their letters", async () => {
     const p = await openPage();
     assert.equal((await accessible(p, "CheckBox1")).name, "Count occurrences of letter L");
     assert.equal((await accessible(p, "CheckBox2")).name, "Count occurrences of letter N");
     await p.fill("#Edit2", "Q");
     assert.equal((await accessible(p, "CheckBox2")).name, "Count occurrences of letter Q");
+    // The guess boxes are named by their counts, and so by the letters as their boxes hold them.
+    await p.fill("#Edit1", "T");
+    const names = async () => Promise.all(guessIds.map(async (id) => (await accessible(p, id)).name));
+    assert.deepEqual(await names(), ["Guess for the count of T's", "Guess for the count of Q's", "Guess for the count of vowels"]);
     await p.context().close();
   });
 
@@ -336,7 +356,7 @@ describe("the page", () => {
         await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses });
         await p.click("#CheckitBtn");
         const said = verdicts.map((v) => texts.verdictTexts[v]);
-        assert.deepEqual(await shownVerdicts(p), said.map((text, k) => ({ title: text, description: text, mark: marks[k] })), guesses.join(" "));
+        assert.deepEqual(await shownVerdicts(p), said.map((text, k) => ({ title: text, description: described(text), mark: marks[k] })), guesses.join(" "));
         assert.deepEqual(await exposedMarks(p), [], `marks hidden from assistive technology, ${guesses.join(" ")}`);
       }
       await p.context().close();
@@ -384,7 +404,7 @@ describe("the page", () => {
       assert.deepEqual(await titles(), ["Holds", "DoesNotHold", "Holds"].map((v) => texts.verdictTexts[v]), what);
       const line = await p.inputValue("#Memo3");
       await change(p);
-      assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: "", mark: "no mark" }), what);
+      assert.deepEqual(await shownVerdicts(p), Array(3).fill({ title: "", description: described(""), mark: "no mark" }), what);
       assert.deepEqual(await exposedMarks(p), [], `${what}: nothing of the marks left for assistive technology`);
       if (what !== "Solve") assert.equal(await p.inputValue("#Memo3"), line, what);
     }
@@ -414,25 +434,32 @@ describe("the page", () => {
     await p.click("#SolveitBtn");
     await p.click("#SolveitBtn");
     const solved = "Six L's, five N's, sixteen vowels. Six L's, seven N's, seventeen vowels.";
-    assert.deepEqual((await waitForAnnouncement(p, 2)).filter((text) => text !== ""), [solved, solved]);
-    assert.equal((await p.evaluate(() => window.announced)).at(-2), "", "emptied before it is said again");
+    // Said again as one change, made at once: a no-break space, which nothing speaks, tells it from the last.
+    assert.deepEqual(await waitForAnnouncement(p, 2), [solved, `${solved}\u00a0`]);
 
-    // Enter in a guess box adds that box's own verdict.
+    // A check, by Enter in each guess box or by the button, says the line and then every count's verdict,
+    // by its letter; a count switched off is left out.
     await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["six", "4", "sixteen"] });
     const line = "Sorry, Six L's, four N's, sixteen vowels Is not a solution.";
-    const heard = [["Edit3", "This count holds."], ["Edit4", "This count does not hold."], ["Edit5", "This count holds."]];
-    for (const [k, [id, verdict]] of heard.entries()) {
-      await p.focus(`#${id}`);
-      await p.keyboard.press("Enter");
-      assert.equal((await waitForAnnouncement(p, 3 + k)).at(-1), `${line} ${verdict}`, id);
+    const verdicts = "L's: this count holds. N's: this count does not hold. Vowels: this count holds.";
+    const heard = [["#Edit3", "Enter"], ["#Edit4", "Enter"], ["#Edit5", "Enter"], ["#CheckitBtn", "Space"]];
+    for (const [k, [selector, key]] of heard.entries()) {
+      await p.focus(selector);
+      await p.keyboard.press(key);
+      assert.equal((await waitForAnnouncement(p, 3 + k)).at(-1).trim(), `${line} ${verdicts}`, selector);
     }
+    await p.click("#CheckBox2");
+    await p.click("#CheckitBtn");
+    assert.equal((await waitForAnnouncement(p, 3 + heard.length)).at(-1).trim(),
+                 "Sorry, Six L's, sixteen vowels Is not a solution. L's: this count holds. Vowels: this count does not hold.");
+    await p.click("#CheckBox2");
 
     // A filling too long to hear whole: its start, and a word that the rest is in the answer box, which holds
     // all of it.
     const letter = `L${"x".repeat(300)}`;
     await p.fill("#Edit1", letter);
     await p.click("#SolveitBtn");
-    const announced = (await waitForAnnouncement(p, 3 + heard.length)).at(-1);
+    const announced = (await waitForAnnouncement(p, 4 + heard.length)).at(-1);
     assert.equal(announced, `Six ${letter.slice(0, 245)}\u2026 The rest is in the answer box.`);
     assert.equal(await p.inputValue("#Memo3"), `\nSix ${letter}'s, five N's, sixteen vowels\n\nSix ${letter}'s, seven N's, seventeen vowels`);
     await p.context().close();
@@ -559,10 +586,20 @@ describe("the page", () => {
     }, false);
     await p.waitForFunction(() => typeof window.loadEngine === "function");
     assert.deepEqual(await p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled)), [true, true]);
+    // A disabled button looks it: its words and its outline differ from an enabled one's.
+    const looks = () => p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return `${style.color} ${style.borderStyle}`;
+    }));
+    const disabledLooks = await looks();
     await p.click("#SolveitBtn", { force: true });
     assert.equal(await p.inputValue("#Memo3"), "Answer displays here.");
     await p.evaluate(() => window.loadEngine());
     await p.waitForFunction(() => !document.getElementById("SolveitBtn").disabled && !document.getElementById("CheckitBtn").disabled);
+    const enabledLooks = await looks();
+    for (const k of [0, 1]) {
+      assert.notEqual(disabledLooks[k], enabledLooks[k], "a disabled button looks as an enabled one");
+    }
     await p.click("#SolveitBtn");
     assert.match(await p.inputValue("#Memo3"), /^\nSix L's, five N's/);
     await p.context().close();
@@ -628,8 +665,9 @@ describe("the page", () => {
         return `${focused.id}${style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 ? "" : " (no ring)"}`;
       }));
     }
-    assert.deepEqual(visited, ["Memo2", "CheckBox1", "Edit1", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn",
-                               "Edit3", "Edit4", "Edit5", "CheckitBtn", "Memo1", "Memo3", "StaticText1"]);
+    // The order that a player needs them in: the statement before the switches and the buttons, the answers after.
+    assert.deepEqual(visited, ["Memo2", "Memo1", "CheckBox1", "Edit1", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn",
+                               "Edit3", "Edit4", "Edit5", "CheckitBtn", "Memo3", "StaticText1"]);
     await p.context().close();
   });
 
@@ -654,8 +692,14 @@ describe("the page", () => {
         const ratio = contrast(text, ground);
         assert.ok(ratio >= 4.5, `${id}: ${text} on ${ground} is ${ratio.toFixed(2)}:1`);
       }
+      // The instructions' pale yellow in light; in dark, a fill near the window's, no glaring block.
       const instructions = pairs.find((pair) => pair.id === "Memo2");
-      assert.deepEqual(instructions.ground, [255, 255, 221]);
+      if (colorScheme === "light") {
+        assert.deepEqual(instructions.ground, [255, 255, 221]);
+      } else {
+        const window = pairs.find((pair) => pair.id === "Label1").ground;
+        assert.ok(contrast(instructions.ground, window) < 1.5, `instructions ${instructions.ground} on ${window}`);
+      }
       await p.context().close();
     });
   }
@@ -694,7 +738,7 @@ describe("the page", () => {
       // caret at its end, from its end; and the mark, once drawn, keeps its shape.
       const longest = "W".repeat(texts.limits[textBoxIds.indexOf("Edit3")]);
       await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: [longest, longest, longest] });
-      const noMarks = Array(3).fill({ title: "", description: "", mark: "no mark" });
+      const noMarks = Array(3).fill({ title: "", description: described(""), mark: "no mark" });
       assert.deepEqual(await shownVerdicts(p), noMarks, "the guesses' starts");
       for (const id of guessIds) {
         await p.focus(`#${id}`);
@@ -707,6 +751,81 @@ describe("the page", () => {
       await p.context().close();
     });
   }
+
+  // On a phone the page starts with the instructions and the statement, then the controls; after each command
+  // the answers come into view, and the focus stays where it was.
+  test("brings the answers into view after each command at 360 x 740, with the statement before the controls", async () => {
+    const p = await openPage({ viewport: { width: 360, height: 740 } });
+    const top = (selector) => p.evaluate((selector) => document.querySelector(selector).getBoundingClientRect().top, selector);
+    assert.ok(await top("#Memo1") < await top("#Switch1"), "the statement comes before the switches");
+    assert.ok(await top("#Memo3") > await top("#CheckitBtn"), "the answers come after the buttons");
+    const answersInView = () => p.evaluate(() => {
+      const box = document.getElementById("Memo3").getBoundingClientRect();
+      return box.top >= -1 && box.bottom <= document.documentElement.clientHeight + 1;  // within a pixel, which layout rounds
+    });
+    for (const [selector, key] of [["#SolveitBtn", "Enter"], ["#CheckitBtn", "Space"], ["#Edit5", "Enter"]]) {
+      // The focus on the control, the view at the page's top, as far from the answers as it goes.
+      await p.evaluate((selector) => {
+        document.querySelector(selector).focus({ preventScroll: true });
+        window.scrollTo(0, 0);
+      }, selector);
+      assert.equal(await answersInView(), false, `${selector}: the answers start out of view`);
+      await p.keyboard.press(key);
+      await p.waitForFunction(() => document.getElementById("Memo3").value !== "Answer displays here.");
+      assert.equal(await answersInView(), true, `${selector}: the answers in view`);
+      assert.equal(await p.evaluate(() => `#${document.activeElement.id}`), selector);
+    }
+    await p.context().close();
+  });
+
+  // Every text box shows its whole first text, whatever the width, and grows with what is typed into it.
+  for (const width of [280, 320, 360, 400, 800, 1280]) {
+    test(`shows each text box's whole text at ${width} px`, async () => {
+      const p = await openPage({ viewport: { width, height: 800 } });
+      const clipped = () => p.evaluate(() => [...document.querySelectorAll("textarea")]
+        .filter((box) => box.scrollHeight > box.clientHeight + 1).map((box) => box.id));
+      assert.deepEqual(await clipped(), []);
+      await p.focus("#Memo1");
+      await p.keyboard.press("End");
+      await p.keyboard.type(" Count them twice over, please.");
+      await p.click("#SolveitBtn");
+      assert.deepEqual(await clipped(), []);
+      await p.context().close();
+    });
+  }
+
+  test("lays out a right-to-left statement right to left, and prints the statement and the answers whole", async () => {
+    const p = await openPage();
+    await p.fill("#Memo1", "\u05d6\u05d4 __________ L's");
+    assert.equal(await p.evaluate(() => document.getElementById("Memo1").matches(":dir(rtl)")), true);
+    assert.equal(await p.evaluate(() => document.getElementById("Memo3").matches(":dir(ltr)")), true);
+    const long = Array.from({ length: 40 }, (_, k) => `Line ${k} __________ L's`).join("\n");
+    await p.fill("#Memo1", long);
+    await p.click("#SolveitBtn");
+    await p.emulateMedia({ media: "print" });
+    await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const cut = await p.evaluate(() => ["Memo1", "Memo3"].filter((id) => {
+      const box = document.getElementById(id);
+      return box.scrollHeight > box.clientHeight + 1;
+    }));
+    assert.deepEqual(cut, []);
+    await p.context().close();
+  });
+
+  // A tab in the background draws no frames, and its announcements must not wait for one; with every count
+  // switched off, both commands say that there is nothing to solve.
+  test("announces at once, without waiting for a frame, and says when every count is off", async () => {
+    const p = await openPage({}, () => { window.requestAnimationFrame = () => 0; });
+    await recordAnnouncements(p);
+    for (const id of ["CheckBox1", "CheckBox2", "CheckBox3"]) await p.click(`#${id}`);
+    const nothing = "Every count is switched off, so there is nothing to solve: switch one on.";
+    for (const [button, k] of [["#SolveitBtn", 1], ["#CheckitBtn", 2]]) {
+      await p.click(button);
+      assert.equal(await p.inputValue("#Memo3"), nothing, button);
+      assert.equal((await waitForAnnouncement(p, k)).at(-1).trim(), nothing, button);
+    }
+    await p.context().close();
+  });
 
   test("follows the window's arrangement on a wide screen", async () => {
     const p = await openPage({ viewport: { width: 1200, height: 800 } });
