@@ -88,6 +88,8 @@ function addLineAtEnd(box, line) {
   box.focus();
   box.setSelectionRange(box.value.length, box.value.length);
   document.execCommand("insertText", false, `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`);
+  // The browser keeps the place of the paste in view, not the caret that moved on to the line.
+  box.scrollTop = box.scrollHeight;
   box.maxLength = limit;
   addingLine = false;
 }

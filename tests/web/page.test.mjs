@@ -480,6 +480,10 @@ describe("the page", () => {
       await saysCut(p, id, true, kept);
       const shown = await p.inputValue(`#${id}`);
       if (id !== "Memo3") assertSameText(shown, kept, id);
+      if (id === "Memo3") {
+        const { scrollTop, clientHeight, scrollHeight } = await p.$eval("#Memo3", (box) => ({ scrollTop: box.scrollTop, clientHeight: box.clientHeight, scrollHeight: box.scrollHeight }));
+        assert.ok(scrollTop + clientHeight >= scrollHeight - 1, `the answer box's line out of view: ${scrollTop} + ${clientHeight} of ${scrollHeight}`);
+      }
       assert.equal(kept.length, limit - 1);
       assert.equal((await waitForAnnouncement(p, announcements + 1)).at(-1), texts.cutLines[k], `${id} announced`);
       // An emoji typed into the last place is refused, as half of it would not fit, and said too; the
