@@ -510,6 +510,16 @@ describe("the page", () => {
     await p.context().close();
   });
 
+  test("adds its line to a full answer box where execCommand cannot edit a text area", async () => {
+    const p = await openPage({}, () => { document.execCommand = () => false; });
+    const full = "a".repeat(texts.limits[textBoxIds.indexOf("Memo3")]);
+    await p.fill("#Memo3", full);
+    await p.focus("#Memo3");
+    await p.keyboard.type("z");
+    await saysCut(p, "Memo3", true, full);
+    await p.context().close();
+  });
+
   // Each box, all eight, filled near or to its limit of L characters: the box holds `held` with its last
   // `selected` characters selected, takes a paste, a keystroke or an input method's correction of its last
   // characters, and then shows `shown`, saying it cut only when it did.
