@@ -56,9 +56,9 @@ void BM_CountLetters1MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLetters1MiB);
 
-// Of seeds 0 to 65535, the one whose walk visits the most candidates (20) before one with exactly one
-// filling.
-constexpr std::uint32_t SlowestSeed = 31073;
+// Of all 2^32 seeds, the one whose walk tests the most candidate fillings: 120311, in 25 puzzles before one
+// with exactly one filling. (The longest walk, 26 puzzles, is seed 186307's, with fewer tests.)
+constexpr std::uint32_t SlowestSeed = 32218457;
 constexpr std::uint32_t SeedsInRange = 65536;
 
 void BM_MakePuzzleSlowestSeed(benchmark::State& state) {

@@ -124,22 +124,24 @@ apt_in_root() {
 # cannot avoid, each for its reason:
 # - on every suite, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose number
 #   the changelog gets when the bug is filed;
-# - on unstable, package-uses-old-debhelper-compat-version and redundant-rules-requires-root-no-field: Debian
-#   12, where the package builds too, has no debhelper compat 14, and its dpkg builds as root by default;
-# - on the older suites, newer-standards-version, missing-debian-watch-file-standard, recommended-field
-#   (Priority) and the watch file's signature override left unused: the package follows unstable's Debian
-#   Policy (4.7.4, which drops the source's Priority) and watch file format (5), which they do not know.
+# - on unstable, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
+#   redundant-rules-requires-root-no-field: Debian 12, where the package builds too, has no debhelper compat
+#   14, its dpkg gives a binary package no Priority that the source does not name, and builds as root by
+#   default;
+# - on the older suites, newer-standards-version, missing-debian-watch-file-standard and the watch file's
+#   signature override left unused: the package follows unstable's Debian Policy (4.7.4) and watch file format
+#   (5), which they do not know.
 lintian_finds_nothing() {
     local changes=$1 suite=$2
     shift 2
     local tolerated=("initial-upload-closes-no-bugs") tags tag
     case $suite in
         sid | unstable)
-            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-rules-requires-root-no-field")
+            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
+                "redundant-rules-requires-root-no-field")
             ;;
         *)
             tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
-                "recommended-field (in section for source) Priority"
                 "unused-override debian-watch-does-not-check-openpgp-signature")
             ;;
     esac

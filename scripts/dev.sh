@@ -63,6 +63,7 @@ apt_get() {
 # A list's entry is a package, or packages that one release or another names differently, as
 # "qt6-svg-plugins|libqt6svg6": the first of them that apt knows, or the first where it knows none.
 package_for() {
+    [[ $1 == *"|"* ]] || { echo "$1"; return; }
     local name
     for name in ${1//|/ }; do
         apt-cache show --no-all-versions "$name" >/dev/null 2>&1 && { echo "$name"; return; }

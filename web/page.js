@@ -100,6 +100,7 @@ function bringAnswersIntoView() {
 
 // Adds a line at the end of a box, on a line of its own and past the box's limit, as an edit that Undo takes
 // back before the one that it follows: execCommand keeps the box's undo, which setting its value would wipe.
+// Where execCommand cannot edit a text area (Firefox before 89), the line goes in all the same, without undo.
 // A full box that refuses more, again and again, says so once.
 let addingLine = false;
 function addLineAtEnd(box, line) {
@@ -111,7 +112,12 @@ function addLineAtEnd(box, line) {
   box.removeAttribute("maxlength");
   box.focus();
   box.setSelectionRange(box.value.length, box.value.length);
-  document.execCommand("insertText", false, `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`);
+  const added = `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`;
+  if (!document.execCommand("insertText", false, added)) {
+    box.setRangeText(added, box.value.length, box.value.length, "end");
+  }
+  // The browser keeps the place of the paste in view, not the caret that moved on to the line.
+  box.scrollTop = box.scrollHeight;
   box.maxLength = limit;
   addingLine = false;
 }

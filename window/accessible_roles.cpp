@@ -80,11 +80,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
 }  // namespace
 
 void InstallAccessibleRoles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(&Factory);
 }
 
 void LeaveOutHiddenScrollBars(QAbstractScrollArea& box) {

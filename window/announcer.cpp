@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "accessible_factory.h"
+
 namespace {
 
 class TAnnouncerAccessible : public QAccessibleWidget {
@@ -14,13 +16,6 @@ public:
         return kind == QAccessible::Name ? announcer_->Announcement() : QString();
     }
 
-    static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-        if (auto* announcer = qobject_cast<TAnnouncer*>(object)) {
-            return new TAnnouncerAccessible(announcer);
-        }
-        return nullptr;
-    }
-
 private:
     TAnnouncer* announcer_;
 };
@@ -28,11 +23,7 @@ private:
 }  // namespace
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&TAnnouncerAccessible::Factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    quillory::InstallAccessibleInterface<TAnnouncer, TAnnouncerAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(0, 0);

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "device_pixel_edge.h"
-#include "readable_colour.h"
+#include "accessible_factory.h"
+#include "control_edges.h"
 
 // The caption as assistive technology sees it: a link named by its visible text, whose Press action does
 // what a left click does, a part of the window.
@@ -49,23 +49,12 @@ public:
         return QAccessible::queryAccessibleInterface(caption_->window());
     }
 
-    static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-        if (auto* caption = qobject_cast<TCaptionLink*>(object)) {
-            return new TCaptionLinkAccessible(caption);
-        }
-        return nullptr;
-    }
-
 private:
     TCaptionLink* caption_;
 };
 
 TCaptionLink::TCaptionLink(QWidget* parent) : QLabel(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&TCaptionLinkAccessible::Factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    quillory::InstallAccessibleInterface<TCaptionLink, TCaptionLinkAccessible>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -100,8 +89,6 @@ void TCaptionLink::paintEvent(QPaintEvent* event) {
     const QRect text =
         fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), this->text());
     const QRect ring = text.adjusted(-4, -1, 4, 1) & rect();
-    const QColor window = palette().color(QPalette::Window);
     QPainter painter(this);
-    quillory::FillEdgeOnDevicePixels(
-        painter, *this, ring, quillory::FocusColour(palette().color(QPalette::Highlight), window, window), 2);
+    quillory::DrawEdge(painter, this, ring, quillory::FocusRingEdge(palette(), QPalette::Window));
 }

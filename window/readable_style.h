@@ -1,7 +1,6 @@
-// The platform's style, with frames and focus that show in any colour scheme: the one-line boxes' frames
-// and the check boxes' outlines in a colour that stands out at 3:1 from the window and from the box's fill,
-// and every focus ring, buttons' too, solid and two device pixels wide, in the highlight's colour moved as
-// far as it needs to stand out as well (readable_colour.h). Everything else is the style's own.
+// The platform's style, with frames and focus that show in any colour scheme: the one-line boxes' frames and
+// the check boxes' outlines are the controls' frame, and every focus ring, buttons' too, the controls' focus
+// ring (control_edges.h). Everything else is the style's own.
 #pragma once
 
 #include <QProxyStyle>

@@ -4,8 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "device_pixel_edge.h"
-#include "readable_colour.h"
+#include "control_edges.h"
 
 TWholeFrame::TWholeFrame(QAbstractScrollArea* framed) : QWidget(framed) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,14 +30,9 @@ bool TWholeFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TWholeFrame::paintEvent(QPaintEvent* /*event*/) {
-    // One device pixel in the frame's colour, or two in the focus ring's while the box has the focus.
     const QPalette& palette = parentWidget()->palette();
-    const QColor window = palette.color(QPalette::Window);
-    const QColor base = palette.color(QPalette::Base);
-    const bool focused = parentWidget()->hasFocus();
-    const QColor colour = focused
-                              ? quillory::FocusColour(palette.color(QPalette::Highlight), window, base)
-                              : quillory::OutlineColour(palette.color(QPalette::WindowText), window, base);
     QPainter painter(this);
-    quillory::FillEdgeOnDevicePixels(painter, *this, rect(), colour, focused ? 2 : 1);
+    quillory::DrawEdge(painter, this, rect(),
+                       parentWidget()->hasFocus() ? quillory::FocusRingEdge(palette, QPalette::Base)
+                                                  : quillory::FrameEdge(palette));
 }

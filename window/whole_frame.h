@@ -1,6 +1,6 @@
-// A text box's frame, drawn over its edge on whole device pixels (device_pixel_edge.h): one pixel in a colour
-// that stands out from the window and the box (readable_colour.h), two in the focus ring's colour while the
-// box has the focus. The style's own frame goes, as at fractional scales some of its sides go missing.
+// A text box's frame, drawn over its edge on whole device pixels: the control's frame, or its focus ring
+// while the box has the focus (control_edges.h). The style's own frame goes, as at fractional scales some of
+// its sides go missing.
 #pragma once
 
 #include <QWidget>

@@ -136,9 +136,11 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
 }
 
 TEST(PuzzleMaker, MakesPuzzlesWithExactlyOneFillingTheSameForTheSameSeed) {
-    // The ends of the range, the seeds with the longest walks (of 0 to 65535, and of all) and a date's.
-    const std::vector<std::uint32_t> chosenSeeds{0,     1U << 31, std::numeric_limits<std::uint32_t>::max(),
-                                                 31073, 186307,   DateSeed(2026, 12, 25)};
+    // The ends of the range; the seeds with the longest walk of 0 to 65535 and of all seeds, and the one
+    // whose walk tests the most candidates; a date's.
+    constexpr std::uint32_t Top = std::numeric_limits<std::uint32_t>::max();
+    const std::vector<std::uint32_t> chosenSeeds{
+        0, 1U << 31, Top, 31073, 186307, 32218457, DateSeed(2026, 12, 25)};
     std::vector<std::uint32_t> seeds = chosenSeeds;
     for (std::uint32_t seed = 1; seed < 2000; ++seed) {
         seeds.push_back(seed);

@@ -507,6 +507,10 @@ describe("the page", () => {
       await saysCut(p, id, true, kept);
       const shown = await p.inputValue(`#${id}`);
       if (id !== "Memo3") assertSameText(shown, kept, id);
+      if (id === "Memo3") {
+        const { scrollTop, clientHeight, scrollHeight } = await p.$eval("#Memo3", (box) => ({ scrollTop: box.scrollTop, clientHeight: box.clientHeight, scrollHeight: box.scrollHeight }));
+        assert.ok(scrollTop + clientHeight >= scrollHeight - 1, `the answer box's line out of view: ${scrollTop} + ${clientHeight} of ${scrollHeight}`);
+      }
       assert.equal(kept.length, limit - 1);
       assert.equal((await waitForAnnouncement(p, announcements + 1)).at(-1), texts.cutLines[k], `${id} announced`);
       // An emoji typed into the last place is refused, as half of it would not fit, and said too; the
@@ -530,6 +534,16 @@ describe("the page", () => {
     await p.keyboard.press("Enter");
     assert.equal((await p.inputValue("#Memo1")).length, texts.limits[0]);
     assert.equal(await p.inputValue("#Memo3"), texts.cutLines[0]);
+    await p.context().close();
+  });
+
+  test("adds its line to a full answer box where execCommand cannot edit a text area", async () => {
+    const p = await openPage({}, () => { document.execCommand = () => false; });
+    const full = "a".repeat(texts.limits[textBoxIds.indexOf("Memo3")]);
+    await p.fill("#Memo3", full);
+    await p.focus("#Memo3");
+    await p.keyboard.type("z");
+    await saysCut(p, "Memo3", true, full);
     await p.context().close();
   });
 

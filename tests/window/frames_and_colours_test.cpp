@@ -25,6 +25,8 @@ private slots:
     void framesAreDrawnWhole();
     void framesAndFocusStandOutInEveryScheme_data();
     void framesAndFocusStandOutInEveryScheme();
+    void focusRingsAreTwoDevicePixelsWide_data();
+    void focusRingsAreTwoDevicePixelsWide();
 };
 
 void TFramesAndColoursTest::textReadsOnItsBackground_data() {
@@ -271,6 +273,45 @@ void TFramesAndColoursTest::framesAndFocusStandOutInEveryScheme() {
     buttonOption.initFrom(button);
     const QRect ring = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &buttonOption, button);
     check("CheckitBtn's focus ring", edge(design->grab().toImage(), button, ring, {face}));
+}
+
+void TFramesAndColoursTest::focusRingsAreTwoDevicePixelsWide_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Edit4") << "Edit4";            // a one-line box's frame, drawn by the style
+    QTest::newRow("Memo3") << "Memo3";            // a text box's own frame
+    QTest::newRow("CheckitBtn") << "CheckitBtn";  // the style's focus rectangle, on the button's face
+}
+
+// After the keyboard has moved the focus there, at the middle of the ring's top side, both outermost device
+// pixels stand out from what the ring lies on.
+void TFramesAndColoursTest::focusRingsAreTwoDevicePixelsWide() {
+    QFETCH(QString, control);
+    QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    QWidget* widget = child<QWidget>(qPrintable(control));
+    child<QWidget>(qPrintable(Designed.tabOrder.at(Designed.tabOrder.indexOf(control) - 1)))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QRect ring = widget->rect();
+    QColor ground = widget->palette().color(QPalette::Base);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        ring = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+        ground = button->palette().color(QPalette::Button);
+    }
+    const QImage drawn = design->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QPointF corner = QPointF(widget->mapTo(design, ring.topLeft())) * scale;
+    const int x = int(corner.x() + ring.width() * scale / 2);
+    const int top = int(std::ceil(corner.y()));
+    for (const int y : {top, top + 1}) {
+        const double contrast = quillory::ContrastRatio(drawn.pixelColor(x, y), ground);
+        QVERIFY2(contrast >= quillory::VisibleContrast,
+                 qPrintable(QStringLiteral("device row %1 of %2's ring: %3 on %4 is %5:1")
+                                .arg(y - top + 1)
+                                .arg(control, drawn.pixelColor(x, y).name(), ground.name())
+                                .arg(contrast)));
+    }
 }
 
 QTEST_MAIN(TFramesAndColoursTest)
