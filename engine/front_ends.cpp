@@ -94,6 +94,10 @@ std::string TextCutLine(TInputBox box) {
            " characters; the rest was left out.";
 }
 
+std::string UnreadableLinkLine() {
+    return "The link's puzzle could not be read, so the first puzzle is shown instead.";
+}
+
 std::string VerdictText(TCountVerdict verdict) {
     switch (verdict) {
         case TCountVerdict::Holds:

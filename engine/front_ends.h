@@ -1,6 +1,7 @@
 // What both front ends, the window and the page, show besides the commands' answer lines, so that each says
 // it alike:
 // - the longest text each box takes, and the line that says a paste or typing was cut to it;
+// - the line that says a link's puzzle could not be read, and the first puzzle is shown instead;
 // - the words of each count's verdict;
 // - the brief form of an answer that assistive technology announces.
 //
@@ -47,6 +48,9 @@ inline constexpr std::int32_t LongestLineText = 4096;
 
 // Such as "The statement holds at most 65536 characters; the rest was left out."
 [[nodiscard]] std::string TextCutLine(TInputBox box);
+
+// Said where a puzzle passed in a link, such as the page's address, is not one that the front end wrote.
+[[nodiscard]] std::string UnreadableLinkLine();
 
 // "This count holds", "This count does not hold", "Not a number from 0 to 99", or empty for NotTested.
 [[nodiscard]] std::string VerdictText(TCountVerdict verdict);

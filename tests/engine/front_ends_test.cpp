@@ -36,6 +36,11 @@ TEST(FrontEnds, NameEachBoxAndItsLimitWhenATextIsCut) {
     }
 }
 
+TEST(FrontEnds, SayALinksPuzzleCouldNotBeRead) {
+    EXPECT_EQ(UnreadableLinkLine(),
+              "The link's puzzle could not be read, so the first puzzle is shown instead.");
+}
+
 TEST(FrontEnds, WordEachVerdict) {
     EXPECT_EQ(VerdictText(TCountVerdict::Holds), "This count holds");
     EXPECT_EQ(VerdictText(TCountVerdict::DoesNotHold), "This count does not hold");
