@@ -1,16 +1,22 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
-// box's text (and, for a check, each count's verdict and its words) out; each box's limit and the line that
-// says a text was cut to it; the guess boxes' names; and the brief announcement of an answer. Strings cross
-// as UTF-8.
+// box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's seed,
+// the hint and their lines; how to play; each box's limit and the line that says a text was cut to it, and
+// the line for a link that cannot be read; the guess boxes' names; and the brief announcement of an answer.
+// Strings cross as UTF-8; a puzzle crosses as {statement, letter1, letter2, countLetter1, countLetter2,
+// countVowels}.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "front_ends.h"
+#include "hint.h"
+#include "how_to_play.h"
+#include "puzzle_maker.h"
 
 namespace {
 
@@ -77,6 +83,65 @@ emscripten::val Check(const std::string& statement, const std::string& letter1, 
     return result;
 }
 
+emscripten::val PuzzleObject(const quillory::TPuzzleSettings& settings) {
+    emscripten::val puzzle = emscripten::val::object();
+    puzzle.set("statement", settings.Sentence);
+    puzzle.set("letter1", settings.Letter1Text);
+    puzzle.set("letter2", settings.Letter2Text);
+    puzzle.set("countLetter1", settings.CountLetter1);
+    puzzle.set("countLetter2", settings.CountLetter2);
+    puzzle.set("countVowels", settings.CountVowels);
+    return puzzle;
+}
+
+emscripten::val MakePuzzle(std::uint32_t seed) {
+    return PuzzleObject(quillory::MakePuzzle(seed));
+}
+
+std::string NewPuzzleLine(const std::string& statement, const std::string& letter1,
+                          const std::string& letter2, bool countLetter1, bool countLetter2,
+                          bool countVowels) {
+    return quillory::NewPuzzleLine(
+        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels));
+}
+
+const char* HintKindName(quillory::THintKind kind) {
+    switch (kind) {
+        case quillory::THintKind::Reveal:
+            return "Reveal";
+        case quillory::THintKind::NothingToReveal:
+            return "NothingToReveal";
+        case quillory::THintKind::NoFilling:
+            break;
+    }
+    return "NoFilling";
+}
+
+// {kind, box, word, said, line}: the hint's kind by name; with Reveal the guess box (0, 1 or 2), the count's
+// word and the words of the verdict that its mark shows, as the count holds in the filling; the line that the
+// answer box shows.
+emscripten::val Hint(const std::string& statement, const std::string& letter1, const std::string& letter2,
+                     bool countLetter1, bool countLetter2, bool countVowels, const std::string& guess1,
+                     const std::string& guess2, const std::string& guess3) {
+    quillory::TWordCountRec sentenceTally;
+    quillory::TWordTable wordTable;
+    const quillory::TPuzzleSettings settings =
+        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels);
+    const quillory::THint hint =
+        quillory::GiveHint(settings, sentenceTally, wordTable, guess1, guess2, guess3);
+    emscripten::val result = emscripten::val::object();
+    result.set("kind", std::string(HintKindName(hint.Kind)));
+    result.set("box", hint.Box);
+    result.set("word", hint.Word);
+    result.set("said", quillory::VerdictText(quillory::TCountVerdict::Holds));
+    result.set("line", quillory::HintLine(settings, hint));
+    return result;
+}
+
+emscripten::val HowToPlayLines() {
+    return emscripten::val::array(quillory::HowToPlayLines());
+}
+
 // The name of the guess box for count 0, 1 or 2, after the letters' boxes.
 std::string GuessBoxName(const std::string& letter1, const std::string& letter2, std::size_t count) {
     return quillory::GuessBoxName({{}, letter1, letter2}, count);
@@ -106,4 +171,10 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("textCutLine", &quillory::TextCutLine);
     emscripten::function("announcement", &Announcement);
     emscripten::function("guessBoxName", &GuessBoxName);
+    emscripten::function("makePuzzle", &MakePuzzle);
+    emscripten::function("dateSeed", &quillory::DateSeed);
+    emscripten::function("newPuzzleLine", &NewPuzzleLine);
+    emscripten::function("hint", &Hint);
+    emscripten::function("howToPlayLines", &HowToPlayLines);
+    emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
 }

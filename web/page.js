@@ -12,7 +12,11 @@ const announcer = byId("Announcer");
 const letterBoxes = [byId("Edit1"), byId("Edit2")];
 const switches = [byId("CheckBox1"), byId("CheckBox2"), byId("CheckBox3")];
 const guessBoxes = [byId("Edit3"), byId("Edit4"), byId("Edit5")];
-const buttons = [byId("SolveitBtn"), byId("CheckitBtn")];
+const [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton] = [
+  byId("SolveitBtn"), byId("CheckitBtn"), byId("NewPuzzleBtn"), byId("TodaysPuzzleBtn"), byId("HintBtn"), byId("StartOverBtn"),
+];
+const buttons = [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton];
+const howToPlay = byId("HowToPlay");
 // Each box that takes text, by the engine's name for it.
 const textBoxes = [
   [statement, "Statement"], [letterBoxes[0], "Letter1"], [letterBoxes[1], "Letter2"],
@@ -122,6 +126,87 @@ function addLineAtEnd(box, line) {
   addingLine = false;
 }
 
+// The puzzle as the page was built: the first puzzle, which Start over and an unreadable link put back.
+function builtPuzzle() {
+  return {
+    statement: statement.defaultValue, letter1: letterBoxes[0].defaultValue, letter2: letterBoxes[1].defaultValue,
+    countLetter1: switches[0].defaultChecked, countLetter2: switches[1].defaultChecked, countVowels: switches[2].defaultChecked,
+  };
+}
+
+function shownPuzzle() {
+  const [statementText, letter1, letter2, countLetter1, countLetter2, countVowels] = settings();
+  return { statement: statementText, letter1, letter2, countLetter1, countLetter2, countVowels };
+}
+
+// The current puzzle lives in the address's fragment, so that a link, a reload, Back and Forward open it:
+//   #s=STATEMENT&a=FIRST_LETTER&b=SECOND_LETTER&on=SWITCHES
+// as URLSearchParams writes a form (UTF-8, percent-encoded, a space as "+"), SWITCHES being three digits, 1
+// for a count switched on and 0 for one off, in the counts' order. The guesses, the marks and the answers
+// stay out of it.
+function puzzleFragment(puzzle) {
+  const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
+  return `#${new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on })}`;
+}
+
+// A text cut to at most `longest` UTF-16 code units on whole characters, as a box cuts a paste: a cut that
+// would split a surrogate pair keeps one unit less. The text is well-formed, so a high surrogate starts a pair.
+function cutToFit(wellFormedText, longest) {
+  if (wellFormedText.length <= longest) {
+    return wellFormedText;
+  }
+  const splitsPair = /[\uD800-\uDBFF]/.test(wellFormedText[longest - 1]);
+  return wellFormedText.slice(0, splitsPair ? longest - 1 : longest);
+}
+
+// The puzzle that a fragment holds, which anyone may have written: null where it cannot be read (longer than
+// any that the page writes, bad percent-encoding, invalid UTF-8, switches other than three 0s and 1s).
+// Missing fields keep the first puzzle's, and unknown ones are ignored; a field named twice counts once, the
+// first time, as URLSearchParams reads it. The texts come back well-formed but not yet cut to their boxes.
+function readPuzzleFragment(fragment, longestFragment) {
+  if (fragment.length > longestFragment) {
+    return null;
+  }
+  const fields = new Map();
+  // decodeURIComponent, unlike URLSearchParams, throws on bad percent-encoding and invalid UTF-8.
+  const decode = (encoded) => decodeURIComponent(encoded.replace(/\+/g, " "));
+  for (const field of fragment.replace(/^#/, "").split("&")) {
+    const at = field.includes("=") ? field.indexOf("=") : field.length;
+    let name;
+    let value;
+    try {
+      name = decode(field.slice(0, at));
+      value = decode(field.slice(at + 1));
+    } catch {
+      return null;
+    }
+    if (!fields.has(name)) {
+      fields.set(name, wellFormed(value));
+    }
+  }
+  const puzzle = builtPuzzle();
+  if (fields.has("on")) {
+    if (!/^[01]{3}$/.test(fields.get("on"))) {
+      return null;
+    }
+    [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels] = [...fields.get("on")].map((digit) => digit === "1");
+  }
+  for (const [name, key] of [["s", "statement"], ["a", "letter1"], ["b", "letter2"]]) {
+    if (fields.has(name)) {
+      puzzle[key] = fields.get(name);
+    }
+  }
+  return puzzle;
+}
+
+// Each day's first New puzzle in this page gives the day's puzzle, the same for everyone; the next ones
+// random puzzles. Nothing is kept, so a page opened again starts with the day's puzzle again.
+let dayOfLastNewPuzzle = "";
+function localDate() {
+  const now = new Date();
+  return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
+}
+
 function start(engine) {
   const show = (answer, lines) => {
     answers.value = answer;
@@ -141,8 +226,8 @@ function start(engine) {
     show(judgement.line, [judgement.line, ...judgement.counts]);
     bringAnswersIntoView();
   };
-  buttons[0].addEventListener("click", solve);
-  buttons[1].addEventListener("click", check);
+  solveButton.addEventListener("click", solve);
+  checkButton.addEventListener("click", check);
   for (const box of guessBoxes) {
     box.addEventListener("keydown", (event) => {
       // Enter that ends an input method's composition only commits it.
@@ -202,6 +287,141 @@ function start(engine) {
       }
     });
   }
+
+  // A puzzle in the boxes, a fresh start on it: the guesses as built, no marks.
+  const putPuzzle = (puzzle) => {
+    statement.value = puzzle.statement;
+    letterBoxes[0].value = puzzle.letter1;
+    letterBoxes[1].value = puzzle.letter2;
+    [switches[0].checked, switches[1].checked, switches[2].checked] = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels];
+    for (const box of guessBoxes) {
+      box.value = box.defaultValue;
+    }
+    clearVerdicts();
+    nameGuessBoxes();
+    fitHeight(statement);
+  };
+
+  // Edits replace the address's entry once typing pauses (browsers limit how often a page may rewrite it);
+  // a new puzzle, the day's and Start over push an entry of their own, so that Back and Forward go from
+  // puzzle to puzzle. Back or Forward within the pause drops its last edits from the entry left.
+  let addressWaiting = 0;
+  const writeAddress = () => {
+    clearTimeout(addressWaiting);
+    addressWaiting = 0;
+    const fragment = puzzleFragment(shownPuzzle());
+    if (fragment !== location.hash) {
+      history.replaceState(null, "", fragment);
+    }
+  };
+  const pushAddress = () => {
+    if (addressWaiting) {
+      writeAddress();
+    }
+    history.pushState(null, "", puzzleFragment(shownPuzzle()));
+  };
+  for (const control of [statement, ...letterBoxes]) {
+    control.addEventListener("input", () => {
+      clearTimeout(addressWaiting);
+      addressWaiting = setTimeout(writeAddress, 400);
+    });
+  }
+  for (const box of switches) {
+    box.addEventListener("change", writeAddress);
+  }
+  window.addEventListener("pagehide", () => {
+    if (addressWaiting) {
+      writeAddress();
+    }
+  });
+
+  // The address's puzzle, in the boxes as a paste would put it: each text well-formed and cut to its box,
+  // saying so; one that cannot be read gives the first puzzle and a line that says so. The entry is then
+  // rewritten to what the boxes hold.
+  const fragmentBoxes = [["statement", "Statement"], ["letter1", "Letter1"], ["letter2", "Letter2"]];
+  const longestFragment =
+    // A UTF-16 code unit takes at most 9 characters percent-encoded (3 UTF-8 bytes), plus the names.
+    9 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 16;
+  const showLinkedPuzzle = () => {
+    clearTimeout(addressWaiting);
+    addressWaiting = 0;
+    const linked = readPuzzleFragment(location.hash, longestFragment);
+    const lines = [];
+    if (linked) {
+      for (const [key, kind] of fragmentBoxes) {
+        const longest = engine.longestText(engine.InputBox[kind]);
+        if (linked[key].length > longest) {
+          linked[key] = cutToFit(linked[key], longest);
+          lines.push(engine.textCutLine(engine.InputBox[kind]));
+        }
+      }
+    } else {
+      lines.push(engine.unreadableLinkLine());
+    }
+    putPuzzle(linked ?? builtPuzzle());
+    if (lines.length === 0) {
+      answers.value = answers.defaultValue;
+      fitHeight(answers);
+      return;
+    }
+    show(lines.join("\n"), lines);
+    writeAddress();
+  };
+  window.addEventListener("hashchange", showLinkedPuzzle);
+  // A fresh load resets the boxes when the page shows (below); the address's puzzle goes in after that.
+  window.addEventListener("pageshow", (event) => {
+    if (!event.persisted && location.hash) {
+      showLinkedPuzzle();
+    }
+  });
+  if (document.readyState === "complete" && location.hash) {
+    showLinkedPuzzle();
+  }
+
+  const giveNewPuzzle = (seed) => {
+    putPuzzle(engine.makePuzzle(seed));
+    pushAddress();
+    const line = engine.newPuzzleLine(...settings());
+    show(line, [line]);
+    bringAnswersIntoView();
+  };
+  newPuzzleButton.addEventListener("click", () => {
+    const today = localDate();
+    if (today.join("-") !== dayOfLastNewPuzzle) {
+      dayOfLastNewPuzzle = today.join("-");
+      giveNewPuzzle(engine.dateSeed(...today));
+    } else {
+      giveNewPuzzle(crypto.getRandomValues(new Uint32Array(1))[0]);
+    }
+  });
+  todaysPuzzleButton.addEventListener("click", () => giveNewPuzzle(engine.dateSeed(...localDate())));
+
+  // A revealed count goes into its box as its word, with a tick: it holds in a filling, whatever the other
+  // guesses are. The other marks go, as on any change to a guess.
+  hintButton.addEventListener("click", () => {
+    const hint = engine.hint(...settings(), ...guessBoxes.map(text));
+    if (hint.kind === "Reveal") {
+      guessBoxes[hint.box].value = hint.word;
+      clearVerdicts();
+      showVerdict(guessBoxes[hint.box], "Holds", hint.said);
+    }
+    show(hint.line, [hint.line]);
+    bringAnswersIntoView();
+  });
+
+  startOverButton.addEventListener("click", () => {
+    putPuzzle(builtPuzzle());
+    pushAddress();
+    show(answers.defaultValue, [answers.defaultValue]);
+    bringAnswersIntoView();
+  });
+
+  howToPlay.querySelector("ul").replaceChildren(...engine.howToPlayLines().map((line) => {
+    const item = document.createElement("li");
+    item.textContent = line;
+    return item;
+  }));
+  howToPlay.hidden = false;
 
   for (const button of buttons) {
     button.disabled = false;
