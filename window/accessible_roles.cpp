@@ -3,7 +3,11 @@
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QMenuBar>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace quillory {
 namespace {
@@ -11,8 +15,9 @@ namespace {
 // The form as designed, inside the scroll area that shows it.
 constexpr const char* DesignName = "Form1Design";
 
-// The window: its children are the designed form's parts, in the form's order, then the window's own other
-// parts; the scroll area that shows the form, and its layers, are left out.
+// The window: its children are the menu bar, above the form, then the designed form's parts, in the form's
+// order, then the window's own other parts; the scroll area that shows the form, and its layers, are left
+// out.
 class TWindowAccessible : public QAccessibleWidget {
 public:
     explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -32,9 +37,13 @@ public:
 private:
     [[nodiscard]] QWidgetList Content() const {
         const auto* design = widget()->findChild<QWidget*>(QLatin1String(DesignName));
-        QWidgetList content = Parts(design);
-        for (QWidget* part : Parts(widget())) {
-            if (!part->isAncestorOf(design)) {
+        const QWidgetList own = Parts(widget());
+        QWidgetList content;
+        std::copy_if(own.begin(), own.end(), std::back_inserter(content),
+                     [](const QWidget* part) { return qobject_cast<const QMenuBar*>(part) != nullptr; });
+        content += Parts(design);
+        for (QWidget* part : own) {
+            if (!part->isAncestorOf(design) && !content.contains(part)) {
                 content.append(part);
             }
         }

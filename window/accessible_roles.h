@@ -1,6 +1,6 @@
 // What assistive technology is told of the window, where Qt's defaults mislead or add noise:
-// - the window is a window (a frame to AT-SPI) whose children are the designed form's own, the Puzzle panel
-//   and the caption, with none of the scroll area's unnamed layers between;
+// - the window is a window (a frame to AT-SPI) whose children are the menu bar and the designed form's own,
+//   the Puzzle panel and the caption, with none of the scroll area's unnamed layers between;
 // - the Puzzle panel is a panel, whose parent is the window;
 // - a text box's scroll bars, which it never shows, are not there at all.
 #pragma once

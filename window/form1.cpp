@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
-#include <QKeySequence>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -13,12 +13,18 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
+#include "about_box.h"
 #include "accessible_roles.h"
 #include "announcer.h"
 #include "front_ends.h"
+#include "game_menu.h"
+#include "hint.h"
+#include "how_to_play_dialog.h"
 #include "mark_overlay.h"
+#include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
 #include "statement_wrap.h"
@@ -38,7 +44,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       Scroller(new QScrollArea(this)),
-      Design(new QWidget) {
+      Design(new QWidget),
+      Menu(new TGameMenu(this)) {
     quillory::InstallAccessibleRoles();
     Design->setObjectName(QStringLiteral("Form1Design"));
     // Designer stores whole point sizes only; the form's own font is 8.5 pt, which every control without a
@@ -48,6 +55,12 @@ TForm1::TForm1(QWidget* parent)
     Design->setFont(defaultFont);
     ui->setupUi(Design);
     setWindowTitle(Design->windowTitle());
+    DesignedValues = {TypedStatement(),
+                      ui->Edit1->text(),
+                      ui->Edit2->text(),
+                      ui->Memo3->toPlainText(),
+                      {ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked()},
+                      {ui->Edit3->text(), ui->Edit4->text(), ui->Edit5->text()}};
     Announcer = new TAnnouncer(this);
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
 
@@ -66,6 +79,7 @@ TForm1::TForm1(QWidget* parent)
     Scroller->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(Menu);
     layout->addWidget(Scroller);
 
     FollowPalette();
@@ -149,12 +163,13 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Memo1, &QPlainTextEdit::textChanged, this, clearVerdicts);
     connect(ui->SolveitBtn, &QPushButton::clicked, this, clearVerdicts);
 
-    // Ctrl+Q closes the window, as it does in GNOME's and KDE's programs (their QKeySequence::Quit). Named
-    // outright, as platforms without a desktop's key scheme (offscreen, say) bind Quit to nothing.
-    auto* quit = new QAction(this);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
+    connect(Menu->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
+    connect(Menu->TodaysPuzzle, &QAction::triggered, this, &TForm1::TodaysPuzzleClick);
+    connect(Menu->Hint, &QAction::triggered, this, &TForm1::HintClick);
+    connect(Menu->StartOver, &QAction::triggered, this, &TForm1::StartOverClick);
+    connect(Menu->Quit, &QAction::triggered, this, &QWidget::close);
+    connect(Menu->HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
+    connect(Menu->About, &QAction::triggered, this, &TForm1::AboutClick);
 
     // The focus brings its whole control into view, however it comes: by Tab, by a click or by assistive
     // technology. Qt's scroll area follows Tab alone, and a line edit's cursor rather than the edit.
@@ -229,8 +244,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::PlaceOnScreen() {
     PlacementFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    // The menu bar is as high as the layout makes it for the design's width; hidden, where the desktop
+    // shows the menus itself, it takes no room.
+    const int menuBarHeight = Menu->isHidden() ? 0 : Menu->heightForWidth(Design->width());
     const auto placement =
-        quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size());
+        quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size(), menuBarHeight);
     // Where no window manager maximises it, the window keeps this, the whole available area.
     setGeometry(placement.client);
     if (placement.maximised) {
@@ -283,14 +301,19 @@ void TForm1::StaticText1Click() {
     QDesktopServices::openUrl(Homepage);
 }
 
-quillory::TPuzzleSettings TForm1::ReadSettings() const {
-    // The statement as typed: only the document's paragraph separators become line breaks, so that no-break
-    // spaces and line separators reach the engine as themselves.
+QString TForm1::TypedStatement() const {
+    // No-break spaces and line separators stay themselves, which toPlainText would make spaces and line
+    // feeds.
     QString statement = ui->Memo1->document()->toRawText();
     statement.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return statement;
+}
+
+quillory::TPuzzleSettings TForm1::ReadSettings() const {
     using quillory::WellFormedUtf8;
-    return {WellFormedUtf8(statement),  WellFormedUtf8(ui->Edit1->text()), WellFormedUtf8(ui->Edit2->text()),
-            ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(),        ui->CheckBox3->isChecked()};
+    return {WellFormedUtf8(TypedStatement()),  WellFormedUtf8(ui->Edit1->text()),
+            WellFormedUtf8(ui->Edit2->text()), ui->CheckBox1->isChecked(),
+            ui->CheckBox2->isChecked(),        ui->CheckBox3->isChecked()};
 }
 
 void TForm1::SolveitBtnClick() {
@@ -313,6 +336,87 @@ void TForm1::CheckitBtnClick() {
     }
     ShowAnswer({judgement.Line}, announced);
     BringIntoView(ui->Memo3);
+}
+
+void TForm1::ShowPuzzle(const QString& statement, const QString& letter1, const QString& letter2,
+                        const std::array<bool, 3>& switches) {
+    ui->Memo1->setPlainText(statement);
+    ui->Edit1->setText(letter1);
+    ui->Edit2->setText(letter2);
+    const std::array<QCheckBox*, 3> switchBoxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3};
+    for (std::size_t k = 0; k < switchBoxes.size(); ++k) {
+        switchBoxes[k]->setChecked(switches[k]);
+    }
+    const auto guessBoxes = GuessBoxes();
+    for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
+        guessBoxes[k]->setText(DesignedValues.Guesses[k]);
+    }
+    ShowVerdicts({});
+}
+
+void TForm1::ShowNewPuzzle(const quillory::TPuzzleSettings& puzzle) {
+    ShowPuzzle(QString::fromStdString(puzzle.Sentence), QString::fromStdString(puzzle.Letter1Text),
+               QString::fromStdString(puzzle.Letter2Text),
+               {puzzle.CountLetter1, puzzle.CountLetter2, puzzle.CountVowels});
+    const std::vector<std::string> line{quillory::NewPuzzleLine(puzzle)};
+    ShowAnswer(line, line);
+    BringIntoView(ui->Memo3);
+}
+
+void TForm1::NewPuzzleClick() {
+    // A new puzzle is never the one that the boxes hold already.
+    const auto puzzleOf = [](const quillory::TPuzzleSettings& settings) {
+        return std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text, settings.CountLetter1,
+                        settings.CountLetter2, settings.CountVowels);
+    };
+    const quillory::TPuzzleSettings shown = ReadSettings();
+    quillory::TPuzzleSettings made;
+    do {
+        made = quillory::MakePuzzle(Seeds.Next(QDate::currentDate()));
+    } while (puzzleOf(made) == puzzleOf(shown));
+    ShowNewPuzzle(made);
+}
+
+void TForm1::TodaysPuzzleClick() {
+    ShowNewPuzzle(quillory::MakePuzzle(Seeds.Today(QDate::currentDate())));
+}
+
+void TForm1::HintClick() {
+    const auto boxes = GuessBoxes();
+    const quillory::TPuzzleSettings settings = ReadSettings();
+    const quillory::THint hint = quillory::GiveHint(
+        settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
+        quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
+    if (hint.Kind == quillory::THintKind::Reveal) {
+        // The count in words, as the statement's blanks take it; marked with a tick, as the count of a
+        // filling, which holds once the other boxes hold that filling's counts too.
+        boxes[hint.Box]->setText(QString::fromStdString(hint.Word));
+        std::array<quillory::TCountVerdict, 3> verdicts{};
+        verdicts[hint.Box] = quillory::TCountVerdict::Holds;
+        ShowVerdicts(verdicts);
+    }
+    const std::vector<std::string> line{quillory::HintLine(settings, hint)};
+    ShowAnswer(line, line);
+    BringIntoView(ui->Memo3);
+}
+
+void TForm1::StartOverClick() {
+    ShowPuzzle(DesignedValues.Statement, DesignedValues.Letter1, DesignedValues.Letter2,
+               DesignedValues.Switches);
+    ui->Memo3->setPlainText(DesignedValues.Answer);
+}
+
+void TForm1::HowToPlayClick() {
+    if (HowToPlay == nullptr) {
+        HowToPlay = new THowToPlayDialog(this);
+    }
+    HowToPlay->show();
+    HowToPlay->raise();
+    HowToPlay->activateWindow();
+}
+
+void TForm1::AboutClick() {
+    quillory::ShowAbout(this);
 }
 
 void TForm1::NameGuessBoxes() {

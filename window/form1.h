@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -12,8 +13,11 @@
 
 #include "commands.h"
 #include "front_ends.h"
+#include "puzzle_seeds.h"
 
 class TAnnouncer;
+class TGameMenu;
+class THowToPlayDialog;
 class TMarkOverlay;
 class QLineEdit;
 class QScrollArea;
@@ -40,6 +44,13 @@ private:
     void Memo1Change();
     void SolveitBtnClick();
     void CheckitBtnClick();
+    // The Game menu's commands, and the Help menu's.
+    void NewPuzzleClick();
+    void TodaysPuzzleClick();
+    void HintClick();
+    void StartOverClick();
+    void HowToPlayClick();
+    void AboutClick();
     // Names each guess box by its count, such as "Guess for the count of L's", after the letter's box.
     void NameGuessBoxes();
     // Scrolls the design so that the control shows whole, or its middle where it is larger than the view.
@@ -59,6 +70,13 @@ private:
     // maximised, with scroll bars to reach the rest.
     void PlaceOnScreen();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
+    // The statement as typed: only the document's paragraph separators become line breaks.
+    [[nodiscard]] QString TypedStatement() const;
+    // Puts the puzzle into the boxes and the switches, the guesses as they start and no marks.
+    void ShowPuzzle(const QString& statement, const QString& letter1, const QString& letter2,
+                    const std::array<bool, 3>& switches);
+    // Puts the puzzle into the boxes and says what it asks for.
+    void ShowNewPuzzle(const quillory::TPuzzleSettings& puzzle);
     // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
     [[nodiscard]] std::array<QLineEdit*, 3> GuessBoxes() const;
 
@@ -68,6 +86,15 @@ private:
     TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
+    TGameMenu* Menu;
+    THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
+    TPuzzleSeeds Seeds;
+    // What the form holds as designed in form1.ui, which Start Over puts back.
+    struct TDesignedValues {
+        QString Statement, Letter1, Letter2, Answer;
+        std::array<bool, 3> Switches{};
+        std::array<QString, 3> Guesses;
+    } DesignedValues;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
     std::array<TMarkOverlay*, 3> VerdictMarks{};  // over Edit3, Edit4 and Edit5, from the first check on

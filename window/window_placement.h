@@ -1,6 +1,7 @@
-// Where the window opens: at the design's size, its frame centred in the screen's available area, where the
-// design and the frame fit there; maximised otherwise, so that the window manager or compositor fits it to
-// the area, panels left out, and the design's scroll bars reach the rest. A pure function of its arguments.
+// Where the window opens: at its designed size, the menu bar above the design, its frame centred in the
+// screen's available area, where that size and the frame fit there; maximised otherwise, so that the window
+// manager or compositor fits it to the area, panels left out, and the design's scroll bars reach the rest. A
+// pure function of its arguments.
 #pragma once
 
 #include <QMargins>
@@ -14,7 +15,8 @@ struct TWindowPlacement {
     QRect client;  // the window's inside, where it is not maximised; also the size to ask for before it is
 };
 
-[[nodiscard]] TWindowPlacement PlaceWindow(const QRect& available, const QMargins& frame,
-                                           const QSize& design);
+// menuBarHeight is the height of the menu bar in the window, 0 where the desktop shows it elsewhere.
+[[nodiscard]] TWindowPlacement PlaceWindow(const QRect& available, const QMargins& frame, const QSize& design,
+                                           int menuBarHeight);
 
 }  // namespace quillory

@@ -123,8 +123,9 @@ void TAccessibilityTest::assistiveTechnologySeesAWindowAPanelAndNoMarks() {
     QCOMPARE(held(), QString());
 }
 
-// The window holds the panel, the caption and the announcer, with nothing unnamed between; the panel holds
-// every control drawn on it; no scroll bar that never shows is there; every child names its parent.
+// The window holds the menu bar, the panel, the caption and the announcer, with nothing unnamed between; the
+// panel holds every control drawn on it; no scroll bar that never shows is there; every child names its
+// parent.
 void TAccessibilityTest::theAccessibleTreeHasNoEmptyLayers() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
     QList<QAccessible::Role> roles;
@@ -133,8 +134,8 @@ void TAccessibilityTest::theAccessibleTreeHasNoEmptyLayers() {
         QCOMPARE(window->child(k)->parent(), window);
         QCOMPARE(window->indexOfChild(window->child(k)), k);
     }
-    QCOMPARE(roles,
-             (QList<QAccessible::Role>{QAccessible::Pane, QAccessible::Link, QAccessible::Notification}));
+    QCOMPARE(roles, (QList<QAccessible::Role>{QAccessible::MenuBar, QAccessible::Pane, QAccessible::Link,
+                                              QAccessible::Notification}));
 
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(child<QWidget>("Panel1"));
     QStringList held;

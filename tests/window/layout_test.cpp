@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QWindow>
 
@@ -84,7 +85,9 @@ void TLayoutTest::geometryMatchesTheDesignAtOneAndAHalf() {
     QFETCH(QRect, design);
     const qreal scale = form->devicePixelRatioF();
     QCOMPARE(scale, 1.5);
-    const QSize client = form->windowHandle()->size() * scale;
+    // The design's 1262 x 610, below the menu bar.
+    const QSize client =
+        (form->windowHandle()->size() - QSize(0, form->findChild<QMenuBar*>()->height())) * scale;
     QVERIFY(qAbs(client.width() - 1262) <= 1 && qAbs(client.height() - 610) <= 1);
     const QWidget* form1Design = child<QWidget>("Panel1")->parentWidget();
     QCOMPARE(form1Design->size(), form1Design->minimumSize());
@@ -147,7 +150,8 @@ void TLayoutTest::largerThanTheDesignThePanelAndTheCaptionFillTheWindow() {
     form->showMaximized();
     QTRY_VERIFY2(form->width() > design.width() && form->height() > design.height(),
                  "maximised on a screen larger than the design");
-    const QSize window = form->size();
+    // The window below the menu bar.
+    const QSize window = form->size() - QSize(0, form->findChild<QMenuBar*>()->height());
     QTRY_COMPARE(child<QWidget>("StaticText1")->geometry(),
                  QRect(0, window.height() - captionHeight, window.width(), captionHeight));
     QCOMPARE(child<QWidget>("Panel1")->geometry(),

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,9 +27,12 @@ void TPlacementTest::opensWhollyOnTheScreen() {
     const auto describe = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
+    // The window's inside at its designed size: the menu bar, where the window shows it, above the design.
+    const auto* menuBar = form->findChild<QMenuBar*>();
+    const QSize inside = design->size() + QSize(0, menuBar->isHidden() ? 0 : menuBar->height());
     const QMargins frame = form->windowHandle()->frameMargins();
-    const bool fits = available.width() >= design->width() + frame.left() + frame.right() &&
-                      available.height() >= design->height() + frame.top() + frame.bottom();
+    const bool fits = available.width() >= inside.width() + frame.left() + frame.right() &&
+                      available.height() >= inside.height() + frame.top() + frame.bottom();
     // Within a device-independent pixel: Qt rounds the frame to them, and at 200 % a window manager's title
     // bar of 19 device pixels is 9.5 of them.
     QTRY_VERIFY2(available.adjusted(-1, -1, 1, 1).contains(form->frameGeometry()),
@@ -37,7 +41,7 @@ void TPlacementTest::opensWhollyOnTheScreen() {
     QTRY_COMPARE(scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible(),
                  !fits);
     if (fits) {
-        QCOMPARE(form->size(), design->size());
+        QCOMPARE(form->size(), inside);
         QTRY_VERIFY2((form->frameGeometry().center() - available.center()).manhattanLength() <= 2,
                      qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
     } else {

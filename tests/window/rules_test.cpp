@@ -34,26 +34,35 @@ private slots:
     void theWindowIsMaximisedWhereTheDesignDoesNotFit();
 };
 
-// The design is 841 x 407 device-independent pixels; a frame of 2 a side and a 24-pixel title bar.
+// The design is 841 x 407 device-independent pixels; a frame of 2 a side and a 24-pixel title bar; a menu bar
+// of 19 above the design, or none where the desktop shows the menus.
 void TRulesTest::theWindowIsMaximisedWhereTheDesignDoesNotFit_data() {
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("menuBar");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QRect>("client");
-    QTest::newRow("full HD at 150 %") << QRect(0, 0, 1280, 720) << false << QRect(219, 167, 841, 407);
-    QTest::newRow("just fits") << QRect(0, 0, 845, 433) << false << QRect(2, 24, 841, 407);
+    QTest::newRow("full HD at 150 %") << QRect(0, 0, 1280, 720) << 0 << false << QRect(219, 167, 841, 407);
+    QTest::newRow("full HD at 150 %, menu bar")
+        << QRect(0, 0, 1280, 720) << 19 << false << QRect(219, 158, 841, 426);
+    QTest::newRow("just fits") << QRect(0, 0, 845, 433) << 0 << false << QRect(2, 24, 841, 407);
+    QTest::newRow("just fits with the menu bar")
+        << QRect(0, 0, 845, 452) << 19 << false << QRect(2, 24, 841, 426);
+    QTest::newRow("fits only without the menu bar")
+        << QRect(0, 0, 845, 451) << 19 << true << QRect(2, 24, 841, 425);
     QTest::newRow("wide and short, 1920 x 600 at 150 %")
-        << QRect(0, 0, 1280, 400) << true << QRect(2, 24, 1276, 374);
-    QTest::newRow("narrow and tall") << QRect(0, 0, 800, 1200) << true << QRect(2, 24, 796, 1174);
-    QTest::newRow("one pixel too short") << QRect(0, 0, 845, 432) << true << QRect(2, 24, 841, 406);
+        << QRect(0, 0, 1280, 400) << 19 << true << QRect(2, 24, 1276, 374);
+    QTest::newRow("narrow and tall") << QRect(0, 0, 800, 1200) << 19 << true << QRect(2, 24, 796, 1174);
+    QTest::newRow("one pixel too short") << QRect(0, 0, 845, 432) << 0 << true << QRect(2, 24, 841, 406);
     QTest::newRow("1366 x 768 at 200 %, panel on top")
-        << QRect(0, 27, 683, 357) << true << QRect(2, 51, 679, 331);
+        << QRect(0, 27, 683, 357) << 19 << true << QRect(2, 51, 679, 331);
 }
 
 void TRulesTest::theWindowIsMaximisedWhereTheDesignDoesNotFit() {
     QFETCH(QRect, available);
+    QFETCH(int, menuBar);
     QFETCH(bool, maximised);
     QFETCH(QRect, client);
-    const auto placement = quillory::PlaceWindow(available, QMargins(2, 24, 2, 2), QSize(841, 407));
+    const auto placement = quillory::PlaceWindow(available, QMargins(2, 24, 2, 2), QSize(841, 407), menuBar);
     QCOMPARE(placement.maximised, maximised);
     QCOMPARE(placement.client, client);
 }

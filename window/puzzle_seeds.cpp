@@ -1,0 +1,21 @@
+#include "puzzle_seeds.h"
+
+#include <QRandomGenerator>
+
+#include "puzzle_maker.h"
+
+std::uint32_t TPuzzleSeeds::DaySeed(QDate date) {
+    return quillory::DateSeed(date.year(), date.month(), date.day());
+}
+
+std::uint32_t TPuzzleSeeds::Today(QDate today) {
+    DayGiven = today;
+    return DaySeed(today);
+}
+
+std::uint32_t TPuzzleSeeds::Next(QDate today) {
+    if (DayGiven != today) {
+        return Today(today);
+    }
+    return QRandomGenerator::global()->generate();
+}
