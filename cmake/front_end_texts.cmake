@@ -1,9 +1,9 @@
 # The texts that the window, the page and the manual page share, each written once:
 # - QUILLORY_DEFAULT_STATEMENT, the statement that the puzzle starts with, and QUILLORY_INSTRUCTIONS, the
 #   window's instructions above it, as its design lines them; QUILLORY_PAGE_INSTRUCTIONS, the page's, which
-#   reflow. window/form1.ui and web/page.html hold @QUILLORY_DEFAULT_STATEMENT@ and
-#   @QUILLORY_INSTRUCTIONS@ in their places, and take the texts in at build time, escaped for markup;
-#   the manual page takes in the statement escaped for roff.
+#   reflow. window/form1.ui holds @QUILLORY_DEFAULT_STATEMENT@ and @QUILLORY_INSTRUCTIONS@ in their places,
+#   web/page.html @QUILLORY_DEFAULT_STATEMENT@ and @QUILLORY_PAGE_INSTRUCTIONS@; both take the texts in at
+#   build time, escaped for markup. The manual page takes in the statement escaped for roff.
 # - QUILLORY_MAX_COUNT, QUILLORY_LARGEST_GUESS, QUILLORY_LONGEST_STATEMENT and QUILLORY_LONGEST_LINE_TEXT: the
 #   engine's MaxCount, LargestGuess, LongestStatement and LongestLineText, read from its headers, which stay
 #   their one source.
