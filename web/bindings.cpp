@@ -133,7 +133,9 @@ emscripten::val Hint(const std::string& statement, const std::string& letter1, c
     result.set("kind", std::string(HintKindName(hint.Kind)));
     result.set("box", hint.Box);
     result.set("word", hint.Word);
-    result.set("said", quillory::VerdictText(quillory::TCountVerdict::Holds));
+    result.set("said", hint.Kind == quillory::THintKind::Reveal
+                           ? quillory::VerdictText(quillory::TCountVerdict::Holds)
+                           : std::string());
     result.set("line", quillory::HintLine(settings, hint));
     return result;
 }

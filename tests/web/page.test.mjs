@@ -15,6 +15,7 @@ const guessIds = ["Edit3", "Edit4", "Edit5"];
 // Every box that takes text, in the order of the engine's boxes.
 const textBoxIds = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo2", "Memo3"];
 const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
+const buttonIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn"];
 
 // The string and boolean properties of the window's form as built, with its shared texts in, by widget name and
 // property, and its tab order.
@@ -107,15 +108,15 @@ let page;
 const requests = [];
 const problems = [];
 
-// A fresh visit; `setUp` runs in the page before any of its scripts.
-async function openPage(options = {}, setUp = undefined, ready = true) {
+// A fresh visit, of the page or of a link to it; `setUp` runs in the page before any of its scripts.
+async function openPage(options = {}, setUp = undefined, ready = true, url = pageUrl) {
   const context = await browser.newContext(options);
   const opened = await context.newPage();
   opened.on("request", (request) => requests.push(request.url()));
   opened.on("console", (message) => { if (message.type() === "error" || message.type() === "warning") problems.push(message.text()); });
   opened.on("pageerror", (error) => problems.push(String(error)));
   if (setUp) await opened.addInitScript(setUp);
-  await opened.goto(pageUrl);
+  await opened.goto(url);
   if (ready) await opened.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
   return opened;
 }
@@ -188,6 +189,7 @@ async function shownVerdicts(p) {
   for (const [k, id] of guessIds.entries()) {
     const { title, ink, mark } = await p.evaluate((id) => {
       const box = document.getElementById(id);
+      box.parentElement.scrollIntoView({ block: "nearest" });  // a mark out of view cannot be photographed
       const r = box.parentElement.querySelector(".mark").getBoundingClientRect();
       return { title: box.title, ink: getComputedStyle(box).color.match(/[\d.]+/g).slice(0, 3).map(Number),
                mark: { x: r.x, y: r.y, width: r.width, height: r.height } };
@@ -599,7 +601,7 @@ describe("the page", () => {
       WebAssembly.instantiate = (...args) => new Promise((resolve) => { window.loadEngine = () => resolve(instantiate(...args)); });
     }, false);
     await p.waitForFunction(() => typeof window.loadEngine === "function");
-    assert.deepEqual(await p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled)), [true, true]);
+    assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), buttonIds), buttonIds.map(() => true));
     // A disabled button looks it: its words and its outline differ from an enabled one's.
     const looks = () => p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => {
       const style = getComputedStyle(document.getElementById(id));
@@ -609,7 +611,7 @@ describe("the page", () => {
     await p.click("#SolveitBtn", { force: true });
     assert.equal(await p.inputValue("#Memo3"), "Answer displays here.");
     await p.evaluate(() => window.loadEngine());
-    await p.waitForFunction(() => !document.getElementById("SolveitBtn").disabled && !document.getElementById("CheckitBtn").disabled);
+    await p.waitForFunction((ids) => ids.every((id) => !document.getElementById(id).disabled), buttonIds);
     const enabledLooks = await looks();
     for (const k of [0, 1]) {
       assert.notEqual(disabledLooks[k], enabledLooks[k], "a disabled button looks as an enabled one");
@@ -630,7 +632,7 @@ describe("the page", () => {
       try {
         await p.waitForFunction(() => document.getElementById("Memo3").value !== "Answer displays here.");
         assert.match(await p.inputValue("#Memo3"), said);
-        assert.deepEqual(await p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled)), [true, true]);
+        assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), buttonIds), buttonIds.map(() => true));
       } finally {
         await p.context().close();
         problems.length = before;  // the engine's own report of its failure
@@ -642,18 +644,20 @@ describe("the page", () => {
     const p = await openPage({ javaScriptEnabled: false }, undefined, false);
     assert.match(await p.textContent("noscript"), /needs JavaScript/);
     assert.ok(await p.locator("noscript p").isVisible());
-    assert.deepEqual(await p.$$eval("button", (buttons) => buttons.map((b) => b.disabled)), [true, true]);
+    assert.deepEqual(await p.$$eval("button", (buttons) => buttons.map((b) => `${b.id} ${b.disabled}`)), buttonIds.map((id) => `${id} true`));
     await p.context().close();
   });
 
-  test("agrees with its controls after a visit elsewhere and Back", async () => {
+  // The puzzle comes back from the address; the rest is as it was left or, loaded afresh, as built.
+  test("agrees with its controls after a visit elsewhere and Back, and keeps the player's puzzle", async () => {
     const p = await openPage();
     await setControls(p, { statement: InitialStatement, letters: ["M", "N"], switches: [true, false, true], guesses: ["seven", "5", "sixteen"] });
     await p.fill("#Edit1", "M");
     await p.click("#CheckitBtn");
     const playing = async () => p.evaluate(() => ({
-      values: ["Memo1", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).value),
+      puzzle: ["Memo1", "Edit1", "Edit2"].map((id) => document.getElementById(id).value),
       checked: ["CheckBox1", "CheckBox2", "CheckBox3"].map((id) => document.getElementById(id).checked),
+      rest: ["Memo3", "Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).value),
       marks: ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title),
     }));
     const left = await playing();
@@ -661,9 +665,8 @@ describe("the page", () => {
     await p.goBack();
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
     const back = await playing();
-    const fresh = {
-      values: [InitialStatement, "Answer displays here.", "L", "N", "0", "0", "0"], checked: [true, true, true], marks: ["", "", ""],
-    };
+    const fresh = { ...left, rest: ["Answer displays here.", "0", "0", "0"], marks: ["", "", ""] };
+    assert.deepEqual(left.puzzle, [InitialStatement, "M", "N"]);
     assert.ok(JSON.stringify(back) === JSON.stringify(left) || JSON.stringify(back) === JSON.stringify(fresh), JSON.stringify(back));
     await p.context().close();
   });
@@ -671,7 +674,7 @@ describe("the page", () => {
   test("reaches every control by Tab in reading order, with a visible focus ring", async () => {
     const p = await openPage();
     const visited = [];
-    for (let presses = 0; presses < 14; ++presses) {
+    for (let presses = 0; presses < 19; ++presses) {
       await p.keyboard.press("Tab");
       visited.push(await p.evaluate(() => {
         const focused = document.activeElement;
@@ -681,7 +684,8 @@ describe("the page", () => {
     }
     // The order that a player needs them in: the statement before the switches and the buttons, the answers after.
     assert.deepEqual(visited, ["Memo2", "Memo1", "CheckBox1", "Edit1", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn",
-                               "Edit3", "Edit4", "Edit5", "CheckitBtn", "Memo3", "StaticText1"]);
+                               "Edit3", "Edit4", "Edit5", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn",
+                               "StartOverBtn", "Memo3", "HowToPlaySummary", "StaticText1"]);
     await p.context().close();
   });
 
@@ -719,7 +723,7 @@ describe("the page", () => {
   }
 
   // Beside the switches, each guess box is level with its count's row; stacked, it has a visible label.
-  for (const width of [320, 600, 800, 1280]) {
+  for (const width of [280, 320, 600, 800, 1280]) {
     test(`shows each guess by its count at ${width} px, with no sideways scrolling and targets of 24 px`, async () => {
       const p = await openPage({ viewport: { width, height: 900 } });
       const layout = await p.evaluate(() => {
@@ -732,7 +736,7 @@ describe("the page", () => {
             label: label(guess).textContent, labelShown: box(label(guess)).width > 1 && box(label(guess)).height > 1,
             labelAbove: box(label(guess)).top < box(document.getElementById(guess)).top,
           })),
-          controls: [...document.querySelectorAll("textarea, input, button, a")].map(box),
+          controls: [...document.querySelectorAll("textarea, input, button, summary, a")].map(box),
         };
       });
       assert.ok(layout.scrollWidth <= width, `scroll width ${layout.scrollWidth}`);
@@ -777,15 +781,18 @@ describe("the page", () => {
       const box = document.getElementById("Memo3").getBoundingClientRect();
       return box.top >= -1 && box.bottom <= document.documentElement.clientHeight + 1;  // within a pixel, which layout rounds
     });
-    for (const [selector, key] of [["#SolveitBtn", "Enter"], ["#CheckitBtn", "Space"], ["#Edit5", "Enter"]]) {
+    const commands = [["#SolveitBtn", "Enter"], ["#CheckitBtn", "Space"], ["#Edit5", "Enter"], ["#NewPuzzleBtn", "Enter"],
+                      ["#TodaysPuzzleBtn", "Space"], ["#HintBtn", "Enter"], ["#StartOverBtn", "Space"]];
+    for (const [selector, key] of commands) {
       // The focus on the control, the view at the page's top, as far from the answers as it goes.
       await p.evaluate((selector) => {
         document.querySelector(selector).focus({ preventScroll: true });
         window.scrollTo(0, 0);
       }, selector);
       assert.equal(await answersInView(), false, `${selector}: the answers start out of view`);
+      await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
       await p.keyboard.press(key);
-      await p.waitForFunction(() => document.getElementById("Memo3").value !== "Answer displays here.");
+      await p.waitForFunction(() => document.getElementById("Memo3").value !== "");
       assert.equal(await answersInView(), true, `${selector}: the answers in view`);
       assert.equal(await p.evaluate(() => `#${document.activeElement.id}`), selector);
     }
@@ -850,13 +857,227 @@ describe("the page", () => {
     assert.ok(statement.y > instructions.y + instructions.height - 1 && statement.x < answers.x, "statement bottom left");
     assert.ok(Math.abs(statement.y - answers.y) < 2, "answers bottom right");
     assert.ok(footer.y > Math.max(statement.y + statement.height, answers.y + answers.height), "caption at the bottom");
-    const [solve, check] = await Promise.all(["#SolveitBtn", "#CheckitBtn"].map(box));
+    const [solve, check, ...puzzleCommands] = await Promise.all(buttonIds.map((id) => box(`#${id}`)));
     assert.ok(Math.abs(solve.y - check.y) < 2 && solve.x < check.x, "Solve beside Check");
+    for (const [k, command] of puzzleCommands.entries()) {
+      assert.ok(Math.abs(command.y - puzzleCommands[0].y) < 2 && command.y > solve.y + solve.height - 1, `${buttonIds[k + 2]} in a row under Solve`);
+      assert.ok(command.y + command.height < statement.y, `${buttonIds[k + 2]} above the statement`);
+    }
+    const howToPlay = await box("#HowToPlay");
+    assert.ok(howToPlay.y > Math.max(statement.y + statement.height, answers.y + answers.height) && howToPlay.y < footer.y, "How to play under the boxes");
+    await p.context().close();
+  });
+
+  // The puzzle that the boxes show, in the terms of the engine's puzzles; the built one is the window's first.
+  const shownPuzzle = (p) => p.evaluate(() => {
+    const value = (id) => document.getElementById(id).value;
+    const checked = (id) => document.getElementById(id).checked;
+    return { statement: value("Memo1"), letter1: value("Edit1"), letter2: value("Edit2"),
+             countLetter1: checked("CheckBox1"), countLetter2: checked("CheckBox2"), countVowels: checked("CheckBox3") };
+  });
+  const builtPuzzle = { statement: InitialStatement, letter1: "L", letter2: "N", countLetter1: true, countLetter2: true, countVowels: true };
+  // The puzzle in the page's address, read as the page's comment says it is written.
+  const addressPuzzle = (p) => {
+    const fields = new URLSearchParams(new URL(p.url()).hash.slice(1));
+    const on = fields.get("on") ?? "";
+    return { statement: fields.get("s"), letter1: fields.get("a"), letter2: fields.get("b"),
+             countLetter1: on[0] === "1", countLetter2: on[1] === "1", countVowels: on[2] === "1" };
+  };
+  const guessesAndMarks = (p) => p.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => {
+    const box = document.getElementById(id);
+    return `${box.value} ${box.title || "unmarked"}${box.parentElement.querySelector(".mark svg") ? " drawn" : ""}`;
+  }));
+  // The engine's puzzle for a seed or a date and its line, and its hint, from an instance of its own.
+  const enginePuzzle = (p, { seed, date }) => p.evaluate(async ({ seed, date }) => {
+    const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
+    const puzzle = engine.makePuzzle(seed ?? engine.dateSeed(...date));
+    const line = engine.newPuzzleLine(puzzle.statement, puzzle.letter1, puzzle.letter2, puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels);
+    return { puzzle, line, howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine() };
+  }, { seed, date });
+  // The fillings that Solve lists, one a line between empty ones; none where it says "No solution".
+  const solvedFillings = async (p) => {
+    await p.click("#SolveitBtn");
+    const answer = await p.inputValue("#Memo3");
+    return answer === "No solution" ? [] : answer.split("\n").filter((line) => line !== "");
+  };
+  const RandomSeed = 4000000000;  // above 2^31, where a signed seed would go wrong
+  const randomSeedFixed = () => {
+    Object.defineProperty(crypto, "getRandomValues", { value: (array) => { array[0] = 4000000000; return array; } });
+  };
+
+  // On Kiritimati's clock, UTC+14, so that the local day is not UTC's; each row after a check with marks.
+  const commands = [
+    ["New puzzle, the day's first, gives the day's puzzle", "#NewPuzzleBtn", "2026-03-01T11:30:00Z", { date: [2026, 3, 2] }],
+    ["New puzzle, again that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { seed: RandomSeed }],
+    ["Today's puzzle", "#TodaysPuzzleBtn", "2026-03-02T09:00:00Z", { date: [2026, 3, 2] }],
+    ["New puzzle, the next day's first", "#NewPuzzleBtn", "2026-03-02T10:00:00Z", { date: [2026, 3, 3] }],
+    ["Start over", "#StartOverBtn", "2026-03-02T10:00:00Z", null],
+  ];
+  test("puts each command's puzzle in the boxes, with one filling, clears the guesses and says so", async () => {
+    const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
+    await recordAnnouncements(p);
+    const shownBefore = [];
+    for (const [what, selector, time, made] of commands) {
+      await p.clock.setFixedTime(new Date(time));
+      await setControls(p, { statement: `${InitialStatement} Edited.`, letters: ["T", "S"], switches: [true, false, true], guesses: ["six", "4", "banana"] });
+      await p.click("#CheckitBtn");
+      const entries = await p.evaluate(() => history.length);
+      const announced = (await p.evaluate(() => window.announced)).length;
+      await p.click(selector);
+      const expected = made ? await enginePuzzle(p, made) : { puzzle: builtPuzzle, line: "Answer displays here." };
+      assert.deepEqual(await shownPuzzle(p), expected.puzzle, what);
+      assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
+      assert.equal(await p.inputValue("#Memo3"), expected.line, what);
+      assert.equal((await waitForAnnouncement(p, announced + 1)).at(-1).trim(), expected.line, what);
+      assert.deepEqual(addressPuzzle(p), expected.puzzle, `${what}: the address`);
+      assert.equal(await p.evaluate(() => history.length), entries + 1, `${what}: an entry of its own`);
+      if (made) assert.equal((await solvedFillings(p)).length, 1, `${what}: one filling`);
+      shownBefore.push(JSON.stringify(expected.puzzle));
+    }
+    assert.equal(new Set(shownBefore.slice(0, 2)).size, 2, "the random puzzle is another");
+    assert.notEqual(shownBefore[0], shownBefore[3], "the next day's puzzle is another");
+    await p.context().close();
+  });
+
+  // The first puzzle's fillings are six L's, five N's and sixteen vowels, and six, seven and seventeen.
+  const hints = [
+    ["none held", [true, true, true], ["0", "0", "0"], ["six This count holds drawn", "0 unmarked", "0 unmarked"], "Hint: the count of L's is six."],
+    ["some held", [true, true, true], ["six", "4", "seventeen"], ["six unmarked", "seven This count holds drawn", "seventeen unmarked"], "Hint: the count of N's is seven."],
+    ["one no number", [true, true, true], ["banana", "7", ""], ["six This count holds drawn", "7 unmarked", " unmarked"], "Hint: the count of L's is six."],
+    ["all held", [true, true, true], ["six", "5", "sixteen"], ["six unmarked", "5 unmarked", "sixteen unmarked"], "Every count holds already: there is nothing to reveal."],
+    ["no filling", [true, false, true], ["0", "0", "0"], ["0 unmarked", "0 unmarked", "0 unmarked"], "No solution"],
+  ];
+  test("gives a hint in the first box that needs one, with a tick, and says it", async () => {
+    const p = await openPage({ deviceScaleFactor: 2 });
+    await recordAnnouncements(p);
+    for (const [k, [what, switches, guesses, shown, line]] of hints.entries()) {
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches, guesses });
+      await p.click("#SolveitBtn");  // which takes the last row's marks away
+      await p.click("#HintBtn");
+      assert.deepEqual(await guessesAndMarks(p), shown, what);
+      assert.equal(await p.inputValue("#Memo3"), line, what);
+      // Said as a sentence.
+      assert.equal((await waitForAnnouncement(p, 2 * k + 2)).at(-1).trim(), line.replace(/(?<![.!?])$/, "."), what);
+      const ticked = shown.findIndex((box) => box.endsWith("drawn"));
+      if (ticked >= 0) assert.equal((await shownVerdicts(p))[ticked].mark, "tick", what);
+    }
+    // Three hints in a row fill in a whole filling.
+    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["", "", ""] });
+    for (let k = 0; k < 3; ++k) await p.click("#HintBtn");
+    await p.click("#CheckitBtn");
+    assert.match(await p.inputValue("#Memo3"), / is correct!$/);
+    await p.context().close();
+  });
+
+  test("shows how to play, every line of it, folded until opened", async () => {
+    const p = await openPage();
+    const { howToPlay } = await enginePuzzle(p, { seed: 0 });
+    assert.notEqual(howToPlay.length, 0);
+    const shown = () => p.evaluate(() => [...document.querySelectorAll("#HowToPlay li")]
+      .map((item) => `${item.textContent}${item.checkVisibility() ? "" : " (hidden)"}`));
+    assert.deepEqual(await shown(), howToPlay.map((line) => `${line} (hidden)`));
+    assert.equal((await accessible(p, "HowToPlaySummary")).name, "How to play");
+    await p.focus("#HowToPlaySummary");
+    await p.keyboard.press("Enter");
+    assert.deepEqual(await shown(), howToPlay);
+    await p.context().close();
+  });
+
+  test("keeps its puzzle in the address: across a reload, in a link opened anew, through Back and Forward", async () => {
+    const p = await openPage();
+    const ready = () => p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    const entries = () => p.evaluate(() => history.length);
+    await p.click("#NewPuzzleBtn");
+    // An edit replaces the entry, once the typing pauses.
+    const before = await entries();
+    await p.focus("#Memo1");
+    await p.keyboard.press("Control+End");
+    await p.keyboard.type(" Ünïcode & 100% + \u{1F600}?");
+    await p.waitForFunction(() => decodeURIComponent(location.hash.replace(/\+/g, " ")).includes("100% + \u{1F600}?"));
+    assert.deepEqual(addressPuzzle(p), await shownPuzzle(p));
+    // A switch's change goes in at once.
+    await p.click("#CheckBox3");
+    const edited = await shownPuzzle(p);
+    assert.equal(edited.countVowels, false);
+    assert.deepEqual(addressPuzzle(p), edited);
+    assert.equal(await entries(), before, "edits push no entry");
+    await p.fill("#Edit3", "seven");
+    await p.reload();
+    await ready();
+    assert.deepEqual(await shownPuzzle(p), edited, "after a reload");
+    assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], "after a reload");
+    assert.equal(await p.inputValue("#Memo3"), "Answer displays here.", "after a reload");
+
+    const other = await openPage({}, undefined, true, p.url());
+    assert.deepEqual(await shownPuzzle(other), edited, "a link opened in a new page");
+    await other.context().close();
+
+    await p.click("#NewPuzzleBtn");
+    const next = await shownPuzzle(p);
+    assert.notDeepEqual(next, edited);
+    await p.click("#StartOverBtn");
+    const steps = [["Back", () => p.goBack(), next], ["Back", () => p.goBack(), edited], ["Forward", () => p.goForward(), next],
+                   ["Forward", () => p.goForward(), builtPuzzle]];
+    for (const [what, step, puzzle] of steps) {
+      await p.fill("#Edit4", "3");
+      await step();
+      await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
+      assert.deepEqual(await shownPuzzle(p), puzzle, what);
+      assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
+    }
+    await p.context().close();
+  });
+
+  // Whatever a fragment holds, the page opens safely: cut to its boxes' limits as a paste, or the first
+  // puzzle with a line that says so; the address then holds what the boxes do.
+  const builtWith = (changes) => ({ ...builtPuzzle, ...changes });
+  const fragments = [
+    ["unknown fields and a field named twice", "#x=1&s=Hi+__________+T%27s&zz&a=T&b=S&on=101&a=Q", builtWith({ statement: "Hi __________ T's", letter1: "T", letter2: "S", countLetter2: false }), []],
+    ["markup, as text", "#s=%3Cimg+src%3Dx+onerror%3Dalert(1)%3E&a=%3Cb%3E", builtWith({ statement: "<img src=x onerror=alert(1)>", letter1: "<b>" }), []],
+    ["only a letter", "#b=%C3%A9", builtWith({ letter2: "\u00e9" }), []],
+    ["a letter of 5000 characters", `#a=${"T".repeat(5000)}`, builtWith({ letter1: "T".repeat(4096) }), ["Letter1"]],
+    ["a cut through an emoji", `#b=${"b".repeat(4095)}%F0%9F%98%80&s=${"s".repeat(70000)}`, builtWith({ statement: "s".repeat(65536), letter2: "b".repeat(4095) }), ["Statement", "Letter2"]],
+    ["bad percent-encoding", "#s=100%&a=T", builtPuzzle, ["unreadable"]],
+    ["a sequence cut short", "#s=%E2%82", builtPuzzle, ["unreadable"]],
+    ["invalid UTF-8", "#s=%FF%FE&a=T", builtPuzzle, ["unreadable"]],
+    ["an encoded lone surrogate", "#a=%ED%A0%80", builtPuzzle, ["unreadable"]],
+    ["switches that are not three digits", "#on=1", builtPuzzle, ["unreadable"]],
+    ["1.5 MB", `#s=${"a".repeat(1.5 * 1024 * 1024)}`, builtPuzzle, ["unreadable"]],
+  ];
+  test("opens any fragment of a link safely, within the boxes' limits, and says what it left out", async () => {
+    const { unreadable } = await enginePuzzle(page, { seed: 0 });
+    // The cut lines are in the engine's order of boxes, which starts with these three.
+    const lineOf = (box) => (box === "unreadable" ? unreadable : texts.cutLines[["Statement", "Letter1", "Letter2"].indexOf(box)]);
+    for (const [what, fragment, puzzle, said] of fragments) {
+      const p = await openPage({}, undefined, true, `${pageUrl}${fragment}`);
+      assertSameText((await shownPuzzle(p)).statement, puzzle.statement, `${what}: the statement`);
+      assert.deepEqual({ ...(await shownPuzzle(p)), statement: "" }, { ...puzzle, statement: "" }, what);
+      const lines = said.map(lineOf);
+      assert.equal(await p.inputValue("#Memo3"), lines.length > 0 ? lines.join("\n") : "Answer displays here.", what);
+      assert.equal(await p.evaluate(() => document.querySelectorAll("img, b").length), 0, `${what}: no markup made`);
+      if (lines.length > 0) assert.deepEqual(addressPuzzle(p), puzzle, `${what}: the address rewritten`);
+      await p.context().close();
+    }
+  });
+
+  // A link of megabytes cannot even be opened (Chromium refuses an address past 2 MB), but a script or the
+  // address bar may set one on the open page.
+  test("puts the first puzzle back, saying so, when the address is given 10 MB", async () => {
+    const p = await openPage();
+    await p.click("#NewPuzzleBtn");
+    await recordAnnouncements(p);
+    await p.evaluate(() => { location.hash = `s=${"a".repeat(10 * 1024 * 1024)}`; });
+    await p.waitForFunction(() => location.hash.length < 1000);
+    const { unreadable } = await enginePuzzle(p, { seed: 0 });
+    assert.deepEqual(await shownPuzzle(p), builtPuzzle);
+    assert.equal(await p.inputValue("#Memo3"), unreadable);
+    assert.equal((await waitForAnnouncement(p, 1)).at(-1).trim(), unreadable);
+    assert.deepEqual(addressPuzzle(p), builtPuzzle);
     await p.context().close();
   });
 
   test("makes no request but its own, keeps nothing between visits and logs no error", async () => {
-    assert.deepEqual([...new Set(requests)].filter((url) => url !== "about:blank"), [pageUrl]);
+    assert.deepEqual([...new Set(requests.map((url) => url.replace(/#.*/, "")))].filter((url) => url !== "about:blank"), [pageUrl]);
     const kept = await page.evaluate(() => ({
       local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
     }));
