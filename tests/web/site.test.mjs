@@ -54,11 +54,11 @@ let profile;
 let address;
 const problems = [];
 
-async function visit(context) {
+async function visit(context, fragment = "") {
   const page = await context.newPage();
   page.on("console", (message) => { if (message.type() === "error" || message.type() === "warning") problems.push(message.text()); });
   page.on("pageerror", (error) => problems.push(String(error)));
-  await page.goto(address);
+  await page.goto(`${address}${fragment}`);
   await page.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
   return page;
 }
@@ -162,6 +162,21 @@ describe("the site", () => {
     const page = await visit(context);
     await page.click("#SolveitBtn");
     assert.equal(await page.inputValue("#Memo3"), solved);
+    await page.close();
+    await context.setOffline(false);
+  });
+
+  test("opens a link's puzzle, offline too, and keeps it across a reload", patience, async () => {
+    await context.setOffline(true);
+    const link = `#s=${encodeURIComponent("Just __________ T's, __________ S's, \u00e9t\u00e9.")}&a=T&b=S&on=110`;
+    const page = await visit(context, link);
+    const shown = () => page.evaluate(() => [...["Memo1", "Edit1", "Edit2"].map((id) => document.getElementById(id).value),
+                                             ...["CheckBox1", "CheckBox2", "CheckBox3"].map((id) => document.getElementById(id).checked)]);
+    const linked = ["Just __________ T's, __________ S's, \u00e9t\u00e9.", "T", "S", true, true, false];
+    assert.deepEqual(await shown(), linked);
+    await page.reload();
+    await page.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    assert.deepEqual(await shown(), linked, "after a reload");
     await page.close();
     await context.setOffline(false);
   });
