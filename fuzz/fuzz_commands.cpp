@@ -8,7 +8,8 @@
 // - JudgeGuesses gives, for guesses whose reading the reference knows from how it wrote them, the exact line
 //   (the reference's phrase, or the first unreadable guess named as typed, trimmed) and every count's
 //   verdict;
-// - values far outside the table never fit and never read past it (the fuzz preset checks vector indexing).
+// - values far outside the table never fit and never read past it (the fuzz preset checks vector indexing);
+// - with every count switched off, both commands say there is nothing to solve, in the reference's words.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -286,7 +287,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    if (expected.empty()) {
+    const bool nothingToSolve = !on[0] && !on[1] && !on[2];
+    constexpr const char* NothingToSolve =
+        "Every count is switched off, so there is nothing to solve: switch one on.";
+    if (nothingToSolve) {
+        expected = {NothingToSolve};
+    } else if (expected.empty()) {
         expected.emplace_back("No solution");
     }
     Require(solved == expected);
@@ -314,7 +320,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    if (line.empty()) {
+    if (nothingToSolve) {
+        line = NothingToSolve;
+    } else if (line.empty()) {
         const auto totals = Totals(words, sentenceCounts, values);
         for (std::size_t k = 0; k < values.size(); ++k) {
             if (values[k] >= 0) {
