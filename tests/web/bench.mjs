@@ -2,7 +2,9 @@
 //   node build-web/tests/web/bench.mjs [PAGE]      (PAGE: build-web/web/quillory.html by default)
 // Reports, as information and not as a test:
 // - the time from navigation until the buttons are enabled, and the time of a click on each button with the
-//   initial controls, the layout it causes included (the median of many runs);
+//   initial controls, the layout it causes included (the median of many runs; Hint's with the guesses put
+//   back to "0" before each, and the puzzle commands' fewer, as browsers throttle a page that pushes entries
+//   onto its history too often);
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
 //   been drawn;
 // - a paste of 50 MB into each of the eight boxes, and then a keystroke in it and a click on "Solve it!", each
@@ -58,11 +60,14 @@ console.log(`ready after navigation: median ${(await timeToReady({}, 1)).toFixed
   const tab = await context.newPage();
   await tab.goto(page);
   await tab.waitForFunction(ready);
-  for (const id of ["SolveitBtn", "CheckitBtn"]) {
+  const desktopClicks = [["SolveitBtn", runs], ["CheckitBtn", runs], ["HintBtn", runs], ["NewPuzzleBtn", 40],
+                         ["TodaysPuzzleBtn", 40], ["StartOverBtn", 40]];
+  for (const [id, runs] of desktopClicks) {
     const times = await tab.evaluate(({ id, runs }) => {
       const button = document.getElementById(id);
       const times = [];
       for (let run = 0; run < runs; ++run) {
+        ["Edit3", "Edit4", "Edit5"].forEach((guess) => { document.getElementById(guess).value = "0"; });
         const start = performance.now();
         button.click();
         void document.body.offsetHeight;  // the layout the new answer causes
@@ -84,10 +89,11 @@ console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await 
   await tab.goto(page);
   await tab.waitForFunction(ready);
   await tab.evaluate(installUntilDrawn);
-  for (const id of ["SolveitBtn", "CheckitBtn"]) {
+  for (const id of ["SolveitBtn", "CheckitBtn", "HintBtn", "NewPuzzleBtn"]) {
     const times = [];
     for (let run = 0; run < 20; ++run) {
       times.push(await tab.evaluate(async (id) => {
+        ["Edit3", "Edit4", "Edit5"].forEach((guess) => { document.getElementById(guess).value = "0"; });
         const start = performance.now();
         document.getElementById(id).click();
         return window.untilDrawn(start);

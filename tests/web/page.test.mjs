@@ -702,8 +702,8 @@ describe("the page", () => {
           return [255, 255, 255];
         };
         const ids = ["Memo1", "Memo2", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "SolveitBtn", "CheckitBtn",
-                     "Label1", "Label2", "StaticText1"];
-        const elements = [...ids.map((id) => document.getElementById(id)), ...document.querySelectorAll("label")];
+                     "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "HowToPlaySummary", "Label1", "Label2", "StaticText1"];
+        const elements = [...ids.map((id) => document.getElementById(id)), ...document.querySelectorAll("label, #HowToPlay li")];
         return elements.map((e) => ({ id: e.id || e.htmlFor, text: rgb(getComputedStyle(e).color), ground: background(e) }));
       });
       for (const { id, text, ground } of pairs) {
