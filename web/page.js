@@ -199,9 +199,10 @@ function readPuzzleFragment(fragment, longestFragment) {
   return puzzle;
 }
 
-// Each day's first New puzzle in this page gives the day's puzzle, the same for everyone; the next ones
-// random puzzles. Nothing is kept, so a page opened again starts with the day's puzzle again.
-let dayOfLastNewPuzzle = "";
+// Today's puzzle is the local date's own, the same for every player on that day. New puzzle gives it too, the
+// first time on each day, unless Today's puzzle has given it already; after that it draws a seed at random.
+// Nothing is kept, so a page opened again gives the day's puzzle first again.
+let dayGiven = "";  // the last date whose own puzzle was given
 function localDate() {
   const now = new Date();
   return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
@@ -378,23 +379,31 @@ function start(engine) {
     showLinkedPuzzle();
   }
 
-  const giveNewPuzzle = (seed) => {
-    putPuzzle(engine.makePuzzle(seed));
+  const daySeed = (date) => {
+    dayGiven = date.join("-");
+    return engine.dateSeed(...date);
+  };
+  const nextSeed = () => {
+    const today = localDate();
+    return today.join("-") !== dayGiven ? daySeed(today) : crypto.getRandomValues(new Uint32Array(1))[0];
+  };
+  const givePuzzle = (puzzle) => {
+    putPuzzle(puzzle);
     pushAddress();
     const line = engine.newPuzzleLine(...settings());
     show(line, [line]);
     bringAnswersIntoView();
   };
+  // A new puzzle is never the one that it replaces.
   newPuzzleButton.addEventListener("click", () => {
-    const today = localDate();
-    if (today.join("-") !== dayOfLastNewPuzzle) {
-      dayOfLastNewPuzzle = today.join("-");
-      giveNewPuzzle(engine.dateSeed(...today));
-    } else {
-      giveNewPuzzle(crypto.getRandomValues(new Uint32Array(1))[0]);
-    }
+    const shown = puzzleFragment(shownPuzzle());
+    let made;
+    do {
+      made = engine.makePuzzle(nextSeed());
+    } while (puzzleFragment(made) === shown);
+    givePuzzle(made);
   });
-  todaysPuzzleButton.addEventListener("click", () => giveNewPuzzle(engine.dateSeed(...localDate())));
+  todaysPuzzleButton.addEventListener("click", () => givePuzzle(engine.makePuzzle(daySeed(localDate()))));
 
   // A revealed count goes into its box as its word, with a tick: it holds in a filling, whatever the other
   // guesses are. The other marks go, as on any change to a guess.

@@ -905,22 +905,33 @@ describe("the page", () => {
     Object.defineProperty(crypto, "getRandomValues", { value: (array) => { array[0] = 4000000000; return array; } });
   };
 
-  // On Kiritimati's clock, UTC+14, so that the local day is not UTC's; each row after a check with marks.
+  // On Kiritimati's clock, UTC+14, so that the local day is not UTC's; each row after a check with marks, or
+  // with the puzzle that `shown` makes opened from a link.
   const commands = [
     ["New puzzle, the day's first, gives the day's puzzle", "#NewPuzzleBtn", "2026-03-01T11:30:00Z", { date: [2026, 3, 2] }],
     ["New puzzle, again that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { seed: RandomSeed }],
     ["Today's puzzle", "#TodaysPuzzleBtn", "2026-03-02T09:00:00Z", { date: [2026, 3, 2] }],
-    ["New puzzle, the next day's first", "#NewPuzzleBtn", "2026-03-02T10:00:00Z", { date: [2026, 3, 3] }],
-    ["Start over", "#StartOverBtn", "2026-03-02T10:00:00Z", null],
+    ["Today's puzzle, the next day", "#TodaysPuzzleBtn", "2026-03-02T10:00:00Z", { date: [2026, 3, 3] }],
+    ["New puzzle, after Today's puzzle that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T10:00:00Z", { seed: RandomSeed }],
+    ["New puzzle, the day's first, over the day's own puzzle, gives a random one", "#NewPuzzleBtn", "2026-03-03T10:00:00Z", { seed: RandomSeed }, { date: [2026, 3, 4] }],
+    ["Start over", "#StartOverBtn", "2026-03-03T10:00:00Z", null],
   ];
   test("puts each command's puzzle in the boxes, with one filling, clears the guesses and says so", async () => {
     const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
     await recordAnnouncements(p);
     const shownBefore = [];
-    for (const [what, selector, time, made] of commands) {
+    for (const [what, selector, time, made, shown] of commands) {
       await p.clock.setFixedTime(new Date(time));
-      await setControls(p, { statement: `${InitialStatement} Edited.`, letters: ["T", "S"], switches: [true, false, true], guesses: ["six", "4", "banana"] });
-      await p.click("#CheckitBtn");
+      if (shown) {
+        const { puzzle } = await enginePuzzle(p, shown);
+        const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
+        await p.evaluate((fragment) => { location.hash = fragment; }, new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on }).toString());
+        await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
+        assert.notDeepEqual((await enginePuzzle(p, made)).puzzle, puzzle, `${what}: the random puzzle is another`);
+      } else {
+        await setControls(p, { statement: `${InitialStatement} Edited.`, letters: ["T", "S"], switches: [true, false, true], guesses: ["six", "4", "banana"] });
+        await p.click("#CheckitBtn");
+      }
       const entries = await p.evaluate(() => history.length);
       const announced = (await p.evaluate(() => window.announced)).length;
       await p.click(selector);
