@@ -1,5 +1,7 @@
 #include "caption_link.h"
 
+#include <cmath>
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,10 +87,12 @@ void TCaptionLink::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    // Around the text, inside the caption.
+    // Around the text's lines, a pixel off them, inside the caption: the ring is drawn inside its rectangle.
+    const quillory::TEdge edge = quillory::FocusRingEdge(palette(), QPalette::Window);
+    const int off = 1 + static_cast<int>(std::ceil(edge.Width / devicePixelRatioF()));
     const QRect text =
         fontMetrics().boundingRect(contentsRect(), static_cast<int>(alignment()), this->text());
-    const QRect ring = text.adjusted(-4, -1, 4, 1) & rect();
+    const QRect ring = text.adjusted(-3 - off, -off, 3 + off, off) & rect();
     QPainter painter(this);
-    quillory::DrawEdge(painter, this, ring, quillory::FocusRingEdge(palette(), QPalette::Window));
+    quillory::DrawEdge(painter, this, ring, edge);
 }

@@ -9,15 +9,15 @@
 
 namespace quillory {
 
-TEdge FrameEdge(const QPalette& palette) {
+TEdge FrameEdge(const QPalette& palette, QPalette::ColorRole inside) {
     return {OutlineColour(palette.color(QPalette::WindowText), palette.color(QPalette::Window),
-                          palette.color(QPalette::Base)),
+                          palette.color(inside)),
             1};
 }
 
 TEdge FocusRingEdge(const QPalette& palette, QPalette::ColorRole inside) {
     return {FocusColour(palette.color(QPalette::Highlight), palette.color(QPalette::Window),
-                        palette.color(inside)),
+                        palette.color(inside), FrameEdge(palette, inside).Colour),
             2};
 }
 

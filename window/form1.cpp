@@ -216,6 +216,16 @@ void TForm1::FollowPalette() {
                                                 buttonFace.color(group, QPalette::Link)));
     }
     ui->StaticText1->setPalette(caption);
+    // The instructions show as the desktop's tooltips do, on its own colour for information, in its text
+    // colour where that reads there.
+    QPalette instructions = ui->Memo2->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor fill = scheme.color(group, QPalette::ToolTipBase);
+        instructions.setColor(group, QPalette::Base, fill);
+        instructions.setColor(group, QPalette::Text,
+                              quillory::ReadableText(scheme.color(group, QPalette::ToolTipText), fill));
+    }
+    ui->Memo2->setPalette(instructions);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

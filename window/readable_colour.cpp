@@ -9,15 +9,24 @@ namespace {
 
 constexpr int MixSteps = 20;
 
+// On whole 8-bit channels, as it is drawn, so that a mix that stands out here stands out on the screen.
 QColor Mixed(const QColor& from, const QColor& to, float share) {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-                            from.greenF() + (to.greenF() - from.greenF()) * share,
-                            from.blueF() + (to.blueF() - from.blueF()) * share);
+    return QColor(QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                                   from.greenF() + (to.greenF() - from.greenF()) * share,
+                                   from.blueF() + (to.blueF() - from.blueF()) * share)
+                      .rgb());
+}
+
+double LeastContrast(const QColor& colour, std::initializer_list<QColor> grounds) {
+    double least = 21;
+    for (const QColor& ground : grounds) {
+        least = std::min(least, ContrastRatio(colour, ground));
+    }
+    return least;
 }
 
 bool StandsOut(const QColor& colour, std::initializer_list<QColor> grounds, double contrast) {
-    return std::all_of(grounds.begin(), grounds.end(),
-                       [&](const QColor& ground) { return ContrastRatio(colour, ground) >= contrast; });
+    return LeastContrast(colour, grounds) >= contrast;
 }
 
 // White or black, whichever stands out more from the ground.
@@ -86,8 +95,26 @@ QColor OutlineColour(const QColor& text, const QColor& window, const QColor& bas
     return outline;
 }
 
-QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base) {
-    return MixedUntilItStandsOut(highlight.darker(125), window, {window, base}, VisibleContrast);
+QColor ReadableText(const QColor& text, const QColor& background) {
+    return MixedUntilItStandsOut(text, background, {background}, ReadableContrast);
+}
+
+// The frame lies between the window and the fill in lightness, so that the ring must often go the other way
+// from the window: to black where the frame is light on a dark window, say.
+QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base, const QColor& frame) {
+    const QColor ring = highlight.darker(125);
+    const QColor far = FarthestFrom(window);
+    const QColor near = far == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    for (const QColor& towards : {far, near}) {
+        for (int step = 0; step <= MixSteps; ++step) {
+            const QColor mixed = Mixed(ring, towards, static_cast<float>(step) / MixSteps);
+            if (StandsOut(mixed, {window, base, frame}, VisibleContrast)) {
+                return mixed;
+            }
+        }
+    }
+    return LeastContrast(far, {window, base, frame}) >= LeastContrast(near, {window, base, frame}) ? far
+                                                                                                   : near;
 }
 
 }  // namespace quillory

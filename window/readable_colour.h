@@ -1,6 +1,6 @@
 // Colours that read: WCAG 2's relative luminance and contrast ratio, and the colours that the window picks
 // from the palette so that they read in any colour scheme: the window's own, the caption's blue, and the
-// frames and focus rings of its controls. Pure functions of their arguments.
+// frames and focus rings of its controls, and the instructions' text. Pure functions of their arguments.
 #pragma once
 
 #include <QColor>
@@ -36,9 +36,17 @@ inline const QColor CaptionBlue{0, 0, 255};
 // VisibleContrast from both the window and the box's fill.
 [[nodiscard]] QColor OutlineColour(const QColor& text, const QColor& window, const QColor& base);
 
+// A text colour that reads on the background: the scheme's own where it does, else that colour mixed towards
+// white or black, whichever stands out more, until it reads.
+[[nodiscard]] QColor ReadableText(const QColor& text, const QColor& background);
+
 // A focus ring's colour: the palette's highlight darkened by a quarter, as Qt's own styles draw their rings,
-// where that stands out at VisibleContrast from both the window and the box's fill, else that colour mixed
-// towards white or black, whichever stands out more from the window, until it does.
-[[nodiscard]] QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base);
+// where that stands out at VisibleContrast from the window, from the fill that the ring lies on and from the
+// control's frame without the focus, so that the focus shows in its colour and not only in its width; else
+// that colour mixed towards white or black, whichever stands out more from the window, until it does; else
+// mixed the other way until it does; else whichever of white and black stands out more from the least of
+// the three, where no colour stands out from all of them.
+[[nodiscard]] QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base,
+                                 const QColor& frame);
 
 }  // namespace quillory

@@ -37,11 +37,27 @@ void TReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 void TReadableStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    // Some styles, Fusion among them, show a button's focus only in its outline's colour.
-    if (element == CE_PushButton && (option->state & State_HasFocus) != 0) {
+    if (element != CE_PushButton) {
+        return;
+    }
+    // Some styles, Fusion among them, draw a button's outline from the window's colour, darkened, which on a
+    // black window is black; and show its focus only in the outline's colour.
+    quillory::DrawEdge(*painter, widget, option->rect,
+                       quillory::FrameEdge(option->palette, QPalette::Button));
+    if ((option->state & State_HasFocus) != 0) {
         QStyleOptionFocusRect ring;
         ring.QStyleOption::operator=(*option);
         ring.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
         drawPrimitive(PE_FrameFocusRect, &ring, painter, widget);
     }
+}
+
+QRect TReadableStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                     const QWidget* widget) const {
+    // A button's ring lies just inside its outline, as far from its text as the button allows: the styles'
+    // own, a few pixels in, crosses the descenders of a low button's text.
+    if (element == SE_PushButtonFocusRect) {
+        return option->rect.adjusted(1, 1, -1, -1);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
 }

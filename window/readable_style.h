@@ -1,6 +1,7 @@
-// The platform's style, with frames and focus that show in any colour scheme: the one-line boxes' frames and
-// the check boxes' outlines are the controls' frame, and every focus ring, buttons' too, the controls' focus
-// ring (control_edges.h). Everything else is the style's own.
+// The platform's style, with frames and focus that show in any colour scheme: the one-line boxes' frames, the
+// buttons' and the check boxes' outlines are the controls' frame, and every focus ring, buttons' too, the
+// controls' focus ring (control_edges.h), a button's just inside its outline, clear of its text. Everything
+// else is the style's own.
 #pragma once
 
 #include <QProxyStyle>
@@ -15,4 +16,6 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    [[nodiscard]] QRect subElementRect(SubElement element, const QStyleOption* option,
+                                       const QWidget* widget) const override;
 };

@@ -22,6 +22,10 @@ private slots:
     void contrastRatiosAreWcags();
     void captionBlueReadsOnAnyBackground_data();
     void captionBlueReadsOnAnyBackground();
+    void framesAndFocusStandOutInAnyScheme_data();
+    void framesAndFocusStandOutInAnyScheme();
+    void textReadsOnAnyFill_data();
+    void textReadsOnAnyFill();
     void statementWrapsAnywhereOnlyAroundLongRuns_data();
     void statementWrapsAnywhereOnlyAroundLongRuns();
     void aBoxTakesWholeCharacters_data();
@@ -115,6 +119,76 @@ void TRulesTest::captionBlueReadsOnAnyBackground() {
         QCOMPARE(chosen, expected);
     } else {
         QVERIFY2(chosen.blue() > qMax(chosen.red(), chosen.green()), qPrintable(chosen.name()));
+    }
+}
+
+void TRulesTest::framesAndFocusStandOutInAnyScheme_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("default") << QColor(Qt::black) << QColor(0x308cc6) << QColor(0xefefef)
+                             << QColor(Qt::white);
+    // Its frame and its ring, each just off the fill, once stood 1.02:1 apart.
+    QTest::newRow("dark") << QColor(Qt::white) << QColor(0x12608a) << QColor(0x222020) << QColor(0x3d3d3d);
+    QTest::newRow("dark, on a button's face")
+        << QColor(Qt::white) << QColor(0x12608a) << QColor(0x222020) << QColor(0x424245);
+    QTest::newRow("high contrast, black")
+        << QColor(Qt::white) << QColor(0x1aebff) << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("high contrast, white")
+        << QColor(Qt::black) << QColor(0x0000ee) << QColor(Qt::white) << QColor(Qt::white);
+    // A light frame on a mid-grey window: the ring goes dark, against the window's farther side.
+    QTest::newRow("mid grey") << QColor(Qt::white) << QColor(0x3daee9) << QColor(0x6e6e6e)
+                              << QColor(0x7a7a7a);
+    QTest::newRow("highlight the window's colour")
+        << QColor(0x202020) << QColor(0xd0d0d0) << QColor(0xd0d0d0) << QColor(0xf4f4f4);
+}
+
+// A frame stands out at 3:1 from the window and the fill, and a focus ring from both and from the frame too,
+// on whole 8-bit channels, as they are drawn.
+void TRulesTest::framesAndFocusStandOutInAnyScheme() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, window);
+    QFETCH(QColor, base);
+    const QColor frame = quillory::OutlineColour(text, window, base);
+    const QColor ring = quillory::FocusColour(highlight, window, base, frame);
+    const std::pair<const char*, double> contrasts[] = {
+        {"frame on the window", quillory::ContrastRatio(QColor(frame.rgb()), window)},
+        {"frame on the fill", quillory::ContrastRatio(QColor(frame.rgb()), base)},
+        {"ring on the window", quillory::ContrastRatio(QColor(ring.rgb()), window)},
+        {"ring on the fill", quillory::ContrastRatio(QColor(ring.rgb()), base)},
+        {"ring by the frame", quillory::ContrastRatio(QColor(ring.rgb()), QColor(frame.rgb()))}};
+    for (const auto& [what, contrast] : contrasts) {
+        QVERIFY2(contrast >= quillory::VisibleContrast,
+                 qPrintable(QStringLiteral("%1 (frame %2, ring %3): %4:1")
+                                .arg(what, frame.name(), ring.name())
+                                .arg(contrast)));
+    }
+}
+
+void TRulesTest::textReadsOnAnyFill_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("expected");  // invalid: any colour that reads
+    QTest::newRow("black on Qt's pale yellow") << QColor(Qt::black) << QColor(0xffffdc) << QColor(Qt::black);
+    QTest::newRow("white on the dark scheme's olive")
+        << QColor(Qt::white) << QColor(0x3f3f36) << QColor(Qt::white);
+    QTest::newRow("grey on light grey") << QColor(0xa0a0a0) << QColor(0xe0e0e0) << QColor();
+    QTest::newRow("navy on charcoal") << QColor(0x3a3a70) << QColor(0x2a2a40) << QColor();
+    QTest::newRow("the fill's own colour") << QColor(0x808080) << QColor(0x808080) << QColor();
+}
+
+void TRulesTest::textReadsOnAnyFill() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, expected);
+    const QColor chosen = quillory::ReadableText(text, fill);
+    const double contrast = quillory::ContrastRatio(chosen, fill);
+    QVERIFY2(contrast >= quillory::ReadableContrast,
+             qPrintable(chosen.name() + " at " + QString::number(contrast)));
+    if (expected.isValid()) {
+        QCOMPARE(chosen, expected);
     }
 }
 
