@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QShortcut>
 
+#include <cmath>
+
 namespace {
 
 // The platform's keys for a standard command, or the common key where it binds none, as the offscreen
@@ -57,4 +59,30 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
+}
+
+QSize TGameMenu::sizeHint() const {
+    const QSize hint = QMenuBar::sizeHint();
+    return {hint.width(), OnWholeDevicePixels(hint.height())};
+}
+
+QSize TGameMenu::minimumSizeHint() const {
+    const QSize hint = QMenuBar::minimumSizeHint();
+    return {hint.width(), OnWholeDevicePixels(hint.height())};
+}
+
+int TGameMenu::heightForWidth(int width) const {
+    return OnWholeDevicePixels(QMenuBar::heightForWidth(width));
+}
+
+int TGameMenu::OnWholeDevicePixels(int height) const {
+    // Each common scale (1.25, 1.5, 1.75, 2) makes a whole number of device pixels within 3 more pixels.
+    const qreal scale = devicePixelRatioF();
+    for (int grown = height; grown <= height + 3; ++grown) {
+        const qreal devicePixels = grown * scale;
+        if (std::abs(devicePixels - std::round(devicePixels)) < 1e-6) {
+            return grown;
+        }
+    }
+    return height;
 }

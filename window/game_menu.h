@@ -15,6 +15,12 @@ class TGameMenu : public QMenuBar {
 public:
     explicit TGameMenu(QWidget* parent = nullptr);
 
+    // A whole number of device pixels high, where the scale allows it within a few pixels, so that the design
+    // below keeps its place on the device pixels, where its controls' edges land at its 150 %.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
+
     QMenu* Game;
     QAction* NewPuzzle;
     QAction* TodaysPuzzle;
@@ -25,4 +31,7 @@ public:
     QMenu* Help;
     QAction* HowToPlay;
     QAction* About;
+
+private:
+    [[nodiscard]] int OnWholeDevicePixels(int height) const;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window as a screen reader hears it: listens on AT-SPI, as Orca does, for what the program presents
 whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
-Check's line and that box's verdict; a press of "Solve it!" must present the fillings.
+Check's line and that box's verdict; a press of "Solve it!" must present the fillings; New Puzzle, from the Game
+menu, what the new puzzle asks for; and Hint the count that it fills in.
 
 Run: screen_reader_test.py PROGRAM, on an X display, in a D-Bus session of its own started there
 (dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it (gir1.2-atspi-2.0,
@@ -31,6 +32,11 @@ def find(root, role, name, depth=0):
         if found is not None:
             return found
     return None
+
+
+def text_of(accessible):
+    """The whole text of a text box."""
+    return Atspi.Text.get_text(accessible, 0, -1) if accessible is not None else None
 
 
 def application(name, seconds=20):
@@ -107,6 +113,32 @@ def main():
         expected = "Every count is switched off, so there is nothing to solve: switch one on."
         if nothing != expected:
             failures.append(f"after Solve it! with every count off: {nothing!r}, not {expected!r}")
+
+        # The Game menu's commands, chosen over AT-SPI as a screen reader's user chooses them.
+        commands = {name: find(app, Atspi.Role.MENU_ITEM, name) for name in ("New Puzzle", "Hint")}
+        if None in commands.values():
+            sys.exit(f"a command of the Game menu is missing from the accessible tree: {commands}")
+        Atspi.Action.do_action(commands["New Puzzle"], 0)
+        made = until_heard(4)
+        letters = [text_of(find(app, Atspi.Role.TEXT, name)) for name in ("First tested letter", "Second tested letter")]
+        expected = f"A new puzzle: find the counts of {letters[0]}'s, {letters[1]}'s and vowels."
+        if made != expected:
+            failures.append(f"after New Puzzle: {made!r}, not {expected!r}")
+
+        Atspi.Action.do_action(commands["Hint"], 0)
+        hinted = until_heard(5)
+        # The hint names its count and says the word that it wrote into that count's guess box.
+        counts = {f"{letters[0]}'s": f"Guess for the count of {letters[0]}'s",
+                  f"{letters[1]}'s": f"Guess for the count of {letters[1]}'s",
+                  "vowels": "Guess for the count of vowels"}
+        said = [(count, box) for count, box in counts.items() if hinted.startswith(f"Hint: the count of {count} is ")]
+        if not said:
+            failures.append(f"after Hint: {hinted!r}, which names no count of the puzzle")
+        else:
+            count, box = said[0]
+            expected = f"Hint: the count of {count} is {text_of(find(app, Atspi.Role.TEXT, box))}."
+            if hinted != expected:
+                failures.append(f"after Hint: {hinted!r}, not {expected!r}, as its box holds it")
     finally:
         program.terminate()
         program.wait()

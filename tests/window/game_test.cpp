@@ -1,0 +1,429 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "announcer.h"
+#include "form1_fixture.h"
+#include "front_ends.h"
+#include "how_to_play.h"
+#include "puzzle_maker.h"
+
+class TGameTest : public TForm1Fixture {
+    Q_OBJECT
+
+private slots:
+    void eachCommandRunsFromItsMenuAndItsKeys_data();
+    void eachCommandRunsFromItsMenuAndItsKeys();
+    void newAndTodaysPuzzlesHaveOneFilling_data();
+    void newAndTodaysPuzzlesHaveOneFilling();
+    void hintFillsOneBox_data();
+    void hintFillsOneBox();
+    void threeHintsMakeTheStatementTrue();
+    void startOverPutsBackTheDesign_data();
+    void startOverPutsBackTheDesign();
+    void menusAreNamedForAssistiveTechnology_data();
+    void menusAreNamedForAssistiveTechnology();
+    void howToPlayShowsTheRulesBesideThePuzzle();
+    void aboutGivesTheVersionTheLicenceAndTheWebPage();
+
+private:
+    QAction* command(const char* name) const { return child<QAction>(name); }
+    QString answer() const { return child<QPlainTextEdit>("Memo3")->toPlainText(); }
+    QString announced() const { return form->findChild<TAnnouncer*>()->Announcement(); }
+    // The puzzle as the boxes and switches hold it.
+    QString shownPuzzle() const;
+    // Runs a command by a click on its menu and then on its item.
+    void clickInMenus(QAction* action);
+    // Presses each key of the sequence where the keyboard's input goes: an open menu, else the focus.
+    static void pressKeys(const QKeySequence& keys);
+    // The fillings that "Solve it!" lists for the boxes as they are.
+    QStringList solvedFillings();
+};
+
+QString TGameTest::shownPuzzle() const {
+    return QStringLiteral("%1 | %2 %3 | %4%5%6")
+        .arg(child<QPlainTextEdit>("Memo1")->toPlainText(), child<QLineEdit>("Edit1")->text(),
+             child<QLineEdit>("Edit2")->text())
+        .arg(int(child<QCheckBox>("CheckBox1")->isChecked()))
+        .arg(int(child<QCheckBox>("CheckBox2")->isChecked()))
+        .arg(int(child<QCheckBox>("CheckBox3")->isChecked()));
+}
+
+void TGameTest::clickInMenus(QAction* action) {
+    auto* bar = form->findChild<QMenuBar*>();
+    QMenu* menu = action->associatedObjects().isEmpty()
+                      ? nullptr
+                      : qobject_cast<QMenu*>(action->associatedObjects().first());
+    QVERIFY(menu != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+void TGameTest::pressKeys(const QKeySequence& keys) {
+    for (int k = 0; k < keys.count(); ++k) {
+        QWidget* input = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                      : QApplication::focusWidget();
+        QTest::keyClick(input, keys[k].key(), keys[k].keyboardModifiers());
+    }
+}
+
+QStringList TGameTest::solvedFillings() {
+    QTest::mouseClick(child<QPushButton>("SolveitBtn"), Qt::LeftButton);
+    QStringList fillings = answer().split(QLatin1Char('\n'));
+    fillings.removeAll(QString());
+    return fillings;
+}
+
+// Each command, from its menu by the mouse, by its shortcut and by its menu's keys: what it shows first.
+void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QKeySequence>("keys");  // none: a click on the menu and then on the item
+    QTest::addColumn<QString>("shown");
+    const QString newPuzzle = QStringLiteral("answer: A new puzzle: find the counts of");
+    const QString hint = QStringLiteral("answer: Hint: the count of L's is six.");
+    const QString startOver = QStringLiteral("answer: Answer displays here.");
+    const QString howToPlay = QStringLiteral("dialog: How to Play");
+    const QString about = QStringLiteral("dialog: About Quillory");
+    const QKeySequence click;
+    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << newPuzzle;
+    QTest::newRow("New Puzzle, Ctrl+N") << "NewPuzzle" << QKeySequence(QStringLiteral("Ctrl+N")) << newPuzzle;
+    QTest::newRow("New Puzzle, Alt+G N")
+        << "NewPuzzle" << QKeySequence(QStringLiteral("Alt+G, N")) << newPuzzle;
+    QTest::newRow("Today's Puzzle, menu") << "TodaysPuzzle" << click << newPuzzle;
+    QTest::newRow("Today's Puzzle, F10 T")
+        << "TodaysPuzzle" << QKeySequence(QStringLiteral("F10, T")) << newPuzzle;
+    QTest::newRow("Hint, menu") << "Hint" << click << hint;
+    QTest::newRow("Hint, Ctrl+H") << "Hint" << QKeySequence(QStringLiteral("Ctrl+H")) << hint;
+    QTest::newRow("Hint, F10 H") << "Hint" << QKeySequence(QStringLiteral("F10, H")) << hint;
+    QTest::newRow("Start Over, menu") << "StartOver" << click << startOver;
+    QTest::newRow("Start Over, Alt+G S")
+        << "StartOver" << QKeySequence(QStringLiteral("Alt+G, S")) << startOver;
+    QTest::newRow("Quit, menu") << "Quit" << click << "closed";
+    QTest::newRow("Quit, Ctrl+Q") << "Quit" << QKeySequence(QStringLiteral("Ctrl+Q")) << "closed";
+    QTest::newRow("Quit, Alt+G Q") << "Quit" << QKeySequence(QStringLiteral("Alt+G, Q")) << "closed";
+    QTest::newRow("How to Play, menu") << "HowToPlay" << click << howToPlay;
+    QTest::newRow("How to Play, F1") << "HowToPlay" << QKeySequence(QStringLiteral("F1")) << howToPlay;
+    QTest::newRow("How to Play, Alt+H P")
+        << "HowToPlay" << QKeySequence(QStringLiteral("Alt+H, P")) << howToPlay;
+    QTest::newRow("How to Play, F10 Right P")
+        << "HowToPlay" << QKeySequence(QStringLiteral("F10, Right, P")) << howToPlay;
+    QTest::newRow("About, menu") << "About" << click << about;
+    QTest::newRow("About, Alt+H A") << "About" << QKeySequence(QStringLiteral("Alt+H, A")) << about;
+}
+
+void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
+    QFETCH(QString, name);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
+    // From a text box, whose typing must not take the keys.
+    auto* statement = child<QPlainTextEdit>("Memo1");
+    statement->setFocus();
+    const QString typed = statement->toPlainText();
+    // A box that accepts it as a change of its own text, so that Start Over has something to undo.
+    child<QPlainTextEdit>("Memo3")->setPlainText(QStringLiteral("typed"));
+
+    // A modal box runs its own loop: it is read and closed from there.
+    QString modal;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&modal] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal = QStringLiteral("dialog: ") + box->windowTitle();
+            box->reject();
+        }
+    });
+    closer.start(10);
+
+    if (keys.isEmpty()) {
+        clickInMenus(command(qPrintable(name)));
+    } else {
+        pressKeys(keys);
+    }
+    QString seen;
+    if (!form->isVisible()) {
+        seen = QStringLiteral("closed");
+    } else if (!modal.isEmpty()) {
+        seen = modal;
+    } else if (auto* dialog = form->findChild<QDialog*>(); dialog != nullptr && dialog->isVisible()) {
+        seen = QStringLiteral("dialog: ") + dialog->windowTitle();
+    } else {
+        seen = QStringLiteral("answer: ") + answer();
+    }
+    QVERIFY2(seen.startsWith(shown), qPrintable(seen));
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    if (name != QLatin1String("NewPuzzle") && name != QLatin1String("TodaysPuzzle")) {
+        QCOMPARE(statement->toPlainText(), typed);  // no key went into the box
+    }
+}
+
+// Whichever command made it, the boxes hold a puzzle with exactly one filling, the guesses are as they start
+// with no marks, and the answer box and assistive technology say what it asks for. The first New Puzzle of
+// the day is today's puzzle, unless Today's Puzzle came first; a new puzzle is never the one it replaces.
+void TGameTest::newAndTodaysPuzzlesHaveOneFilling_data() {
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("todays");
+    QTest::newRow("New Puzzle, the first of the day") << QStringList{"NewPuzzle"} << true;
+    QTest::newRow("New Puzzle, the second") << QStringList{"NewPuzzle", "NewPuzzle"} << false;
+    QTest::newRow("New Puzzle, the third") << QStringList{"NewPuzzle", "NewPuzzle", "NewPuzzle"} << false;
+    QTest::newRow("New Puzzle after Today's Puzzle") << QStringList{"TodaysPuzzle", "NewPuzzle"} << false;
+    QTest::newRow("Today's Puzzle") << QStringList{"TodaysPuzzle"} << true;
+    QTest::newRow("Today's Puzzle after New Puzzles")
+        << QStringList{"NewPuzzle", "NewPuzzle", "TodaysPuzzle"} << true;
+    QTest::newRow("Today's Puzzle twice") << QStringList{"TodaysPuzzle", "TodaysPuzzle"} << true;
+}
+
+void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
+    QFETCH(QStringList, commands);
+    QFETCH(bool, todays);
+    const QDate today = QDate::currentDate();
+    const quillory::TPuzzleSettings todaysPuzzle =
+        quillory::MakePuzzle(quillory::DateSeed(today.year(), today.month(), today.day()));
+    QString before;
+    for (const QString& name : commands) {
+        // Guesses checked and a switch off, for the command to put back.
+        typeGuesses({"six", "4", "banana"});
+        QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+        child<QCheckBox>("CheckBox2")->setChecked(false);
+        before = shownPuzzle();
+        command(qPrintable(name))->trigger();
+    }
+    QVERIFY(before != shownPuzzle());
+
+    const QString statement = child<QPlainTextEdit>("Memo1")->toPlainText();
+    const QString letter1 = child<QLineEdit>("Edit1")->text();
+    const QString letter2 = child<QLineEdit>("Edit2")->text();
+    QCOMPARE(statement == QString::fromStdString(todaysPuzzle.Sentence) &&
+                 letter1 == QString::fromStdString(todaysPuzzle.Letter1Text) &&
+                 letter2 == QString::fromStdString(todaysPuzzle.Letter2Text),
+             todays);
+    const auto isLetter = [](const QString& letter) {
+        return letter.size() == 1 && letter.front() >= QLatin1Char('A') && letter.front() <= QLatin1Char('Z');
+    };
+    QVERIFY2(isLetter(letter1) && isLetter(letter2) && letter1 != letter2, qPrintable(letter1 + letter2));
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        QVERIFY2(child<QCheckBox>(box)->isChecked(), box);
+    }
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        QCOMPARE(child<QLineEdit>(box)->text(), Designed.property(box, QStringLiteral("text")));
+        QCOMPARE(shownMark(box), QStringLiteral("no mark"));
+        QCOMPARE(shownVerdict(box), QString());
+    }
+    const QString line =
+        QStringLiteral("A new puzzle: find the counts of %1's, %2's and vowels.").arg(letter1, letter2);
+    QCOMPARE(answer(), line);
+    QCOMPARE(announced(), line);
+
+    const QStringList fillings = solvedFillings();
+    QVERIFY2(fillings.size() == 1, qPrintable(fillings.join(QLatin1String(" / "))));
+}
+
+// A hint fills one box with its count in words and marks it with a tick; the others keep their guesses.
+void TGameTest::hintFillsOneBox_data() {
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QString>("statement");  // empty: the first statement
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QString>("filled");  // the box the hint fills, or none
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("line");
+    // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen.
+    QTest::newRow("none held") << QStringList{} << QString() << QStringList{"0", "0", "0"} << "Edit3"
+                               << "six"
+                               << "Hint: the count of L's is six.";
+    QTest::newRow("the first held") << QStringList{} << QString() << QStringList{"6", "0", "0"} << "Edit4"
+                                    << "five"
+                                    << "Hint: the count of N's is five.";
+    QTest::newRow("two held, of the second filling")
+        << QStringList{} << QString() << QStringList{"six", "seven", "0"} << "Edit5"
+        << "seventeen"
+        << "Hint: the count of vowels is seventeen.";
+    QTest::newRow("a guess that is no number")
+        << QStringList{} << QString() << QStringList{"six", "banana", "16"} << "Edit4"
+        << "five"
+        << "Hint: the count of N's is five.";
+    QTest::newRow("all held") << QStringList{} << QString() << QStringList{"6", "seven", "17"} << QString()
+                              << QString() << "Every count holds already: there is nothing to reveal.";
+    QTest::newRow("no filling") << QStringList{"CheckBox2"} << QString() << QStringList{"0", "0", "0"}
+                                << QString() << QString() << "No solution";
+    QTest::newRow("the vowels alone")
+        << QStringList{"CheckBox1", "CheckBox2"} << "Count: __________ vowels, aaaaaaaaaa"
+        << QStringList{"0", "0", "0"} << "Edit5"
+        << "eighteen"
+        << "Hint: the count of vowels is eighteen.";
+}
+
+void TGameTest::hintFillsOneBox() {
+    QFETCH(QStringList, switchedOff);
+    QFETCH(QString, statement);
+    QFETCH(QStringList, guesses);
+    QFETCH(QString, filled);
+    QFETCH(QString, word);
+    QFETCH(QString, line);
+    for (const QString& name : switchedOff) {
+        child<QCheckBox>(qPrintable(name))->setChecked(false);
+    }
+    if (!statement.isEmpty()) {
+        child<QPlainTextEdit>("Memo1")->setPlainText(statement);
+    }
+    typeGuesses(guesses);
+    command("Hint")->trigger();
+    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
+    for (int k = 0; k < 3; ++k) {
+        const bool fills = filled == QLatin1String(boxes[k]);
+        QCOMPARE(child<QLineEdit>(boxes[k])->text(), fills ? word : guesses[k]);
+        QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
+        QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+    }
+    QCOMPARE(answer(), line);
+    QCOMPARE(announced(), QString::fromStdString(quillory::BriefAnnouncement({line.toStdString()})));
+}
+
+// Each hint passes over the boxes that earlier hints filled, so three of them fill a filling in.
+void TGameTest::threeHintsMakeTheStatementTrue() {
+    command("NewPuzzle")->trigger();
+    for (int k = 0; k < 3; ++k) {
+        command("Hint")->trigger();
+        QVERIFY2(answer().startsWith(QStringLiteral("Hint: ")), qPrintable(answer()));
+    }
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QVERIFY2(answer().endsWith(QStringLiteral(" is correct!")), qPrintable(answer()));
+    command("Hint")->trigger();
+    QCOMPARE(answer(), QStringLiteral("Every count holds already: there is nothing to reveal."));
+}
+
+// Start Over puts back every value that the form was designed with, after whatever changed them.
+void TGameTest::startOverPutsBackTheDesign_data() {
+    QTest::addColumn<bool>("newPuzzle");
+    QTest::newRow("after edits") << false;
+    QTest::newRow("after a new puzzle and edits") << true;
+}
+
+void TGameTest::startOverPutsBackTheDesign() {
+    QFETCH(bool, newPuzzle);
+    if (newPuzzle) {
+        command("NewPuzzle")->trigger();
+    }
+    auto* statement = child<QPlainTextEdit>("Memo1");
+    statement->setFocus();
+    QTest::keyClicks(statement, QStringLiteral(" More."));
+    for (const char* letter : {"Edit1", "Edit2"}) {
+        child<QLineEdit>(letter)->setText(QStringLiteral("Q"));
+    }
+    typeGuesses({"six", "4", "banana"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    for (const char* box : {"CheckBox1", "CheckBox3"}) {
+        child<QCheckBox>(box)->setChecked(false);
+    }
+    child<QCheckBox>("CheckBox2")->setChecked(true);
+
+    command("StartOver")->trigger();
+    QCOMPARE(statement->toPlainText(), InitialStatement);
+    for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+        QCOMPARE(child<QLineEdit>(box)->text(), Designed.property(box, QStringLiteral("text")));
+    }
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        QCOMPARE(child<QCheckBox>(box)->isChecked(),
+                 Designed.property(box, QStringLiteral("checked")) == "true");
+    }
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        QCOMPARE(shownMark(box), QStringLiteral("no mark"));
+        QCOMPARE(shownVerdict(box), QString());
+    }
+    QCOMPARE(answer(), Designed.property(QStringLiteral("Memo3"), QStringLiteral("plainText")));
+    // And it plays as it did at first.
+    QCOMPARE(solvedFillings(),
+             (QStringList{"Six L's, five N's, sixteen vowels", "Six L's, seven N's, seventeen vowels"}));
+}
+
+// The menu bar and each menu, as assistive technology finds them: their names, and each item's name and keys,
+// its shortcut or else its mnemonic.
+void TGameTest::menusAreNamedForAssistiveTechnology_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("the menu bar") << "MenuBar" << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
+    QTest::newRow("Game") << "GameMenu" << QStringList{"New Puzzle (Ctrl+N)",
+                                                       "Today's Puzzle (Alt+T)",
+                                                       "Hint (Ctrl+H)",
+                                                       "Start Over (Alt+S)",
+                                                       "",
+                                                       "Quit (Ctrl+Q)"};
+    QTest::newRow("Help") << "HelpMenu" << QStringList{"How to Play (F1)", "About Quillory (Alt+A)"};
+}
+
+void TGameTest::menusAreNamedForAssistiveTechnology() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QWidget* widget = child<QWidget>(qPrintable(menu));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const auto* asMenu = qobject_cast<QMenu*>(widget);
+    QCOMPARE(accessible->role(), asMenu != nullptr ? QAccessible::PopupMenu : QAccessible::MenuBar);
+    QCOMPARE(accessible->text(QAccessible::Name), asMenu != nullptr
+                                                      ? QString(asMenu->title()).remove(QLatin1Char('&'))
+                                                      : QStringLiteral("Menu bar"));
+    QStringList found;
+    for (int k = 0; k < accessible->childCount(); ++k) {
+        QAccessibleInterface* item = accessible->child(k);
+        const QString keys = item->text(QAccessible::Accelerator);
+        found.append(item->text(QAccessible::Name) + (keys.isEmpty() ? QString() : " (" + keys + ")"));
+    }
+    QCOMPARE(found, items);
+}
+
+// How to Play shows the engine's rules, one item each, in a window beside the puzzle, which stays in play.
+void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
+    command("HowToPlay")->trigger();
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QAccessibleInterface* rules = QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>());
+    const QString heard = rules->text(QAccessible::Name);
+    for (const std::string& line : quillory::HowToPlayLines()) {
+        QVERIFY2(heard.contains(QString::fromStdString(line)), line.c_str());
+    }
+    QVERIFY2(!heard.contains(QLatin1Char('<')), qPrintable(heard));
+
+    command("NewPuzzle")->trigger();
+    QVERIFY(answer().startsWith(QStringLiteral("A new puzzle")));
+    command("HowToPlay")->trigger();
+    QCOMPARE(form->findChildren<QDialog*>().size(), 1);
+
+    auto* close = dialog->findChild<QPushButton*>();
+    QVERIFY(close != nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+}
+
+void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
+    QString text;
+    bool linksOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            text = box->text();
+            const auto labels = box->findChildren<QLabel*>();
+            linksOpen = std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+                return label->openExternalLinks() && label->text().contains(QLatin1String("href"));
+            });
+            box->accept();
+        }
+    });
+    command("About")->trigger();
+    QVERIFY2(text.contains(QStringLiteral("Quillory " QUILLORY_VERSION)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MIT licence")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("<a href=\"" QUILLORY_HOMEPAGE "\">")), qPrintable(text));
+    QVERIFY(linksOpen);
+}
+
+QTEST_MAIN(TGameTest)
+#include "game_test.moc"
