@@ -5,13 +5,14 @@
 // - the words of each count's verdict;
 // - the brief form of an answer that assistive technology announces.
 //
-// The limits count UTF-16 code units, as Qt's lengths and the browser's do. A box lays out its whole text
-// again at every repaint, the cursor's blink included, so a long text keeps the window busy: a 1 MB
-// statement made each keystroke take a quarter of a second and kept a tenth of a processor busy while idle,
-// and a 32767-character line tripled the idle window's processor time. At these limits a paste is shown
-// within a tenth of a second, a keystroke after it within 25 ms, and the idle window with the focus in the
-// full box uses no more than with a short text (tests/window/form1_bench.cpp, pasteIntoABox). The commands
-// themselves take any length.
+// The limits count characters, as the cut line says: Unicode code points, so that an emoji is one, as is a
+// lone surrogate, which each front end passes on as U+FFFD; not the UTF-16 code units of Qt's lengths and
+// the browser's, which count an emoji twice. A box lays out its whole text again at every repaint, the
+// cursor's blink included, so a long text keeps the window busy: a 1 MB statement made each keystroke take
+// a quarter of a second and kept a tenth of a processor busy while idle, and a 32767-character line tripled
+// the idle window's processor time. At these limits a paste is shown within a tenth of a second, a
+// keystroke after it within 25 ms, and the idle window with the focus in the full box uses no more than
+// with a short text (tests/window/form1_bench.cpp, pasteIntoABox). The commands themselves take any length.
 //
 // Each count is named by its letter as its box holds it, or as the vowels: "L's", "N's", "vowels". A guess
 // box is named by its count, and each judged count's verdict is said by that name, so that a listener hears

@@ -3,9 +3,28 @@
 #include <algorithm>
 
 namespace quillory {
+namespace {
 
-qsizetype Room(qsizetype limit, qsizetype held, qsizetype replaced) {
-    return std::max<qsizetype>(0, limit - (held - replaced));
+// Whether a character starts at `at`, the next one, or the text's end: not where a pair's low surrogate
+// follows its high one.
+bool StartsCharacter(QStringView text, qsizetype at) {
+    return at == 0 || at >= text.size() || !text.at(at).isLowSurrogate() ||
+           !text.at(at - 1).isHighSurrogate();
+}
+
+}  // namespace
+
+qsizetype CharacterCount(QStringView text) {
+    qsizetype pairs = 0;
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        pairs += StartsCharacter(text, at) ? 0 : 1;
+    }
+    return text.size() - pairs;
+}
+
+qsizetype Room(qsizetype limit, QStringView held, qsizetype from, qsizetype to) {
+    const qsizetype kept = CharacterCount(held.first(from)) + CharacterCount(held.sliced(to));
+    return std::max<qsizetype>(0, limit - kept);
 }
 
 bool TypesText(const QKeyEvent& event, bool takesLineBreaks) {
@@ -18,17 +37,32 @@ bool TypesText(const QKeyEvent& event, bool takesLineBreaks) {
 }
 
 QString FittingText(const QString& text, qsizetype room) {
-    qsizetype length = std::clamp<qsizetype>(room, 0, text.size());
-    if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate() &&
-        text.at(length).isLowSurrogate()) {
-        --length;
+    // Walks no further than the room, however long the text: a paste may be many megabytes.
+    qsizetype length = 0;
+    for (qsizetype characters = 0; length < text.size(); ++length) {
+        if (StartsCharacter(text, length) && characters++ == room) {
+            break;
+        }
     }
     return text.left(length);
 }
 
-std::unique_ptr<QInputMethodEvent> FittingCommit(const QInputMethodEvent& event, qsizetype room) {
-    room += event.replacementLength();
-    if (event.commitString().size() <= room) {
+std::unique_ptr<QInputMethodEvent> FittingCommit(const QInputMethodEvent& event, qsizetype limit,
+                                                 QStringView held, qsizetype selectionStart,
+                                                 qsizetype selectionEnd) {
+    const qsizetype committed = CharacterCount(event.commitString());
+    // What the commit replaces only adds to the room that the selection leaves.
+    if (committed <= Room(limit, held, selectionStart, selectionEnd)) {
+        return nullptr;
+    }
+    // As Qt's boxes do: the selection goes, the cursor stays where it began, and the replaced part is
+    // counted from there.
+    QString rest = held.toString();
+    rest.remove(selectionStart, selectionEnd - selectionStart);
+    const qsizetype from = std::clamp<qsizetype>(selectionStart + event.replacementStart(), 0, rest.size());
+    const qsizetype to = std::clamp<qsizetype>(from + event.replacementLength(), from, rest.size());
+    const qsizetype room = Room(limit, rest, from, to);
+    if (committed <= room) {
         return nullptr;
     }
     auto cut = std::make_unique<QInputMethodEvent>(event.preeditString(), event.attributes());

@@ -8,13 +8,29 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <limits>
+#include <utility>
+
 #include "dropped_copy.h"
 #include "fitting_text.h"
 
-TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+
+// Where the box's selection begins and ends; both at the cursor where there is none.
+std::pair<qsizetype, qsizetype> Selection(const QLineEdit& box) {
+    const qsizetype start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    return {start, start + box.selectedText().size()};
+}
+
+}  // namespace
+
+TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+}
 
 qsizetype TLineEdit::Room() const {
-    return quillory::Room(maxLength(), text().size(), selectedText().size());
+    const auto [start, end] = Selection(*this);
+    return quillory::Room(MaxLength, text(), start, end);
 }
 
 void TLineEdit::Paste(QClipboard::Mode mode) {
@@ -61,7 +77,7 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (quillory::TypesText(*event, false) && event->text().size() > Room()) {
+    if (quillory::TypesText(*event, false) && quillory::CharacterCount(event->text()) > Room()) {
         InsertFitting(event->text());
         event->accept();
         return;
@@ -70,7 +86,8 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const auto cut = quillory::FittingCommit(*event, Room());
+    const auto [start, end] = Selection(*this);
+    const auto cut = quillory::FittingCommit(*event, MaxLength, text(), start, end);
     QLineEdit::inputMethodEvent(cut ? cut.get() : event);
     if (cut) {
         emit textCut();
@@ -85,8 +102,7 @@ void TLineEdit::dropEvent(QDropEvent* event) {
     // Read once. A drop goes in at the pointer and replaces nothing, but for a move within the box, which
     // takes its selection away first.
     const QString dropped = event->mimeData()->text();
-    const qsizetype room =
-        event->source() == this ? dropped.size() : quillory::Room(maxLength(), text().size(), 0);
+    const qsizetype room = event->source() == this ? dropped.size() : quillory::Room(MaxLength, text(), 0, 0);
     QMimeData own;
     own.setText(quillory::FittingText(dropped, room));
     const bool cut = own.text().size() < dropped.size();

@@ -1,8 +1,9 @@
-// A one-line box that holds at most maxLength() characters (UTF-16 code units) and cuts on whole
-// characters. A paste (keyboard, menu or middle button), a drop, typing or an input-method commit that would
-// go past the limit takes as much as fits without splitting a surrogate pair, as one step that undo takes
-// back, and textCut() says so; what the box held stays as it was. A paste or a drop reads its data once,
-// whoever serves it. Qt's own cut, which counts code units alone, never comes into play.
+// A one-line box that holds at most maxLength() characters, counted as fitting_text.h counts them (an emoji
+// is one), and cuts on whole characters. A paste (keyboard, menu or middle button), a drop, typing or an
+// input-method commit that would go past the limit takes as much as fits without splitting a surrogate pair,
+// as one step that undo takes back, and textCut() says so; what the box held stays as it was. A paste or a
+// drop reads its data once, whoever serves it. QLineEdit's own limit, which counts UTF-16 code units and
+// would cut a box of emoji at half its characters, is set out of reach: this rule is the only one.
 #pragma once
 
 #include <QClipboard>
@@ -13,6 +14,10 @@ class TLineEdit : public QLineEdit {
 
 public:
     explicit TLineEdit(QWidget* parent = nullptr);
+
+    // In place of QLineEdit's, which count code units.
+    [[nodiscard]] int maxLength() const { return MaxLength; }
+    void setMaxLength(int length) { MaxLength = length; }
 
 signals:
     void textCut();
@@ -34,4 +39,6 @@ private:
     // Inserts the part of text that fits, in an undo step of its own, and says so where the rest was left
     // out.
     void InsertFitting(const QString& text);
+
+    int MaxLength = 32767;
 };

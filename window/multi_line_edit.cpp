@@ -10,14 +10,13 @@
 
 TMultiLineEdit::TMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-qsizetype TMultiLineEdit::Held() const {
-    // The document's count includes the paragraph separator that ends it.
-    return document()->characterCount() - 1;
+QString TMultiLineEdit::Held() const {
+    return document()->toRawText();
 }
 
 qsizetype TMultiLineEdit::Room() const {
     const QTextCursor cursor = textCursor();
-    return quillory::Room(MaxLength, Held(), cursor.selectionEnd() - cursor.selectionStart());
+    return quillory::Room(MaxLength, Held(), cursor.selectionStart(), cursor.selectionEnd());
 }
 
 bool TMultiLineEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -51,12 +50,13 @@ void TMultiLineEdit::dropEvent(QDropEvent* event) {
     }
     QMimeData own;
     own.setText(event->mimeData()->text());
-    const bool cut = own.text().size() > quillory::Room(MaxLength, Held(), 0);
+    const bool cut = quillory::CharacterCount(own.text()) > quillory::Room(MaxLength, Held(), 0, 0);
     quillory::DropCopy(*event, own, cut, [this](QDropEvent* copy) { QPlainTextEdit::dropEvent(copy); });
 }
 
 void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (!isReadOnly() && quillory::TypesText(*event, true) && event->text().size() > Room()) {
+    if (!isReadOnly() && quillory::TypesText(*event, true) &&
+        quillory::CharacterCount(event->text()) > Room()) {
         const QString fitting = quillory::FittingText(event->text(), Room());
         InsertAsOneStep(true, [this, &fitting] {
             if (!fitting.isEmpty()) {
@@ -70,7 +70,9 @@ void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const auto cut = quillory::FittingCommit(*event, Room());
+    const QTextCursor cursor = textCursor();
+    const auto cut =
+        quillory::FittingCommit(*event, MaxLength, Held(), cursor.selectionStart(), cursor.selectionEnd());
     InsertAsOneStep(cut != nullptr,
                     [this, &cut, event] { QPlainTextEdit::inputMethodEvent(cut ? cut.get() : event); });
 }

@@ -1,9 +1,9 @@
-// A plain text box that holds at most maxLength() characters (UTF-16 code units), as QLineEdit does for one
-// line, and cuts on whole characters: the statement, the instructions and the answers. A paste (keyboard,
-// menu or middle button), a drop, typing (Return's line break included) or an input-method commit that
-// would go past it takes as much as fits without splitting a surrogate pair, as one step that undo takes
-// back, and textCut() says so, within that step; what the box held stays as it was. A paste or a drop reads
-// its data once, whoever serves it.
+// A plain text box that holds at most maxLength() characters, counted as fitting_text.h counts them (an emoji
+// is one), as TLineEdit does for one line, and cuts on whole characters: the statement, the instructions and
+// the answers. A paste (keyboard, menu or middle button), a drop, typing (Return's line break included) or an
+// input-method commit that would go past it takes as much as fits without splitting a surrogate pair, as one
+// step that undo takes back, and textCut() says so, within that step; what the box held stays as it was. A
+// paste or a drop reads its data once, whoever serves it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -33,8 +33,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    // The characters the box holds.
-    [[nodiscard]] qsizetype Held() const;
+    // The box's text, a paragraph separator (U+2029) between its lines, at the cursor's positions.
+    [[nodiscard]] QString Held() const;
     // How many more characters fit once the selection, which new text replaces, is gone.
     [[nodiscard]] qsizetype Room() const;
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "form1_fixture.h"
+#include "line_edit.h"
 #include "multi_line_edit.h"
 
 namespace {
@@ -38,6 +39,13 @@ protected:
 private:
     mutable bool served = false;
 };
+
+// The first `characters` characters of text, each code point one, an emoji among them.
+QString FirstCharacters(const QString& text, qsizetype characters) {
+    const QList<uint> codePoints = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.data()),
+                             std::min(characters, codePoints.size()));
+}
 
 // The widget that takes a box's mouse and drop events: a multi-line box's viewport, or the box.
 QWidget* PointerReceiver(QWidget* box) {
@@ -123,22 +131,31 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::addColumn<int>("heldCharacters");  // in the box before
     QTest::addColumn<int>("replaced");  // of those, at the end: selected, or an input method's correction
     QTest::addColumn<QString>("inserted");
-    QTest::addColumn<int>("kept");  // characters of the inserted text that the box takes
+    QTest::addColumn<int>("kept");  // characters of the inserted text that the box takes, an emoji one
     using quillory::LongestLineText;
     using quillory::LongestStatement;
     using quillory::TInputBox;
-    // Eight characters a piece, the last two an emoji's surrogate pair. Nine characters held leave room for
-    // a whole number of pieces and seven more, so the cut falls inside a pair and keeps one character less.
+    // Seven characters a piece, the last an emoji, two UTF-16 code units. Nine characters held leave room for
+    // a whole number of pieces and six more, so the cut falls just before an emoji, as it does between the
+    // letters and emoji that alternate in `mixed`.
     const QString piece = QStringLiteral("123456\U0001F600");
     const QString emoji = QStringLiteral("\U0001F600");
+    const QString mixed = QStringLiteral("a\U0001F600");
     for (const auto& [box, kind] : TextBoxes) {
         const int limit = quillory::LongestText(kind);
         QTest::addRow("%s, a paste far over the limit", box)
-            << box << kind << "paste" << 9 << 0 << piece.repeated(3 * limit / piece.size()) << limit - 10;
+            << box << kind << "paste" << 9 << 0 << piece.repeated(3 * limit / 7) << limit - 9;
         QTest::addRow("%s, a paste that exactly fits", box)
             << box << kind << "paste" << 9 << 0 << QString(limit - 9, 'x') << limit - 9;
+        QTest::addRow("%s, filled to its limit with emoji", box)
+            << box << kind << "paste" << 1 << 1 << emoji.repeated(limit) << limit;
+        QTest::addRow("%s, one emoji more than its limit", box)
+            << box << kind << "paste" << 1 << 1 << emoji.repeated(limit + 1) << limit;
+        QTest::addRow("%s, letters and emoji one more than its room", box)
+            << box << kind << "paste" << 9 << 0 << FirstCharacters(mixed.repeated(limit), limit - 8)
+            << limit - 9;
         QTest::addRow("%s, a paste over a selection in a full box", box)
-            << box << kind << "paste" << limit << 4 << "abc" + emoji + "d" << 3;
+            << box << kind << "paste" << limit << 4 << "abc" + emoji + "d" << 4;
         QTest::addRow("%s, an input method's correction in a full box", box)
             << box << kind << "input method" << limit << 2 << "xy" << 2;
         QTest::addRow("%s, the last letter that fits typed", box)
@@ -149,11 +166,11 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::newRow("Edit5, a paste that fits")
         << "Edit5" << TInputBox::Guess3 << "paste" << 9 << 0 << QString(4000, 'x') << 4000;
     QTest::newRow("Memo1, the menu's paste") << "Memo1" << TInputBox::Statement << "menu paste"
-                                             << LongestStatement - 4 << 0 << "abc" + emoji + "d" << 3;
+                                             << LongestStatement - 3 << 0 << "ab" + emoji + "d" << 3;
     QTest::newRow("Memo3, the menu's paste") << "Memo3" << TInputBox::Answers << "menu paste"
-                                             << LongestStatement - 4 << 0 << "abc" + emoji + "d" << 3;
+                                             << LongestStatement - 3 << 0 << "ab" + emoji + "d" << 3;
     QTest::newRow("Edit1, the menu's paste") << "Edit1" << TInputBox::Letter1 << "menu paste"
-                                             << LongestLineText - 4 << 0 << "abc" + emoji + "d" << 3;
+                                             << LongestLineText - 3 << 0 << "ab" + emoji + "d" << 3;
     QTest::newRow("Memo1, Return when full")
         << "Memo1" << TInputBox::Statement << "Return" << LongestStatement << 0 << "\n"
         << 0;
@@ -164,14 +181,18 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
         << "Edit3" << TInputBox::Guess1 << "typing" << LongestLineText << 0 << "x" << 0;
     QTest::newRow("Memo2, a letter typed when full")
         << "Memo2" << TInputBox::Instructions << "typing" << LongestStatement << 0 << "x" << 0;
-    QTest::newRow("Memo1, an emoji typed with a place left")
-        << "Memo1" << TInputBox::Statement << "typing" << LongestStatement - 1 << 0 << emoji << 0;
-    QTest::newRow("Edit2, an emoji typed with a place left")
-        << "Edit2" << TInputBox::Letter2 << "typing" << LongestLineText - 1 << 0 << emoji << 0;
+    QTest::newRow("Memo1, an emoji typed into the last place")
+        << "Memo1" << TInputBox::Statement << "typing" << LongestStatement - 1 << 0 << emoji << 1;
+    QTest::newRow("Edit2, an emoji typed into the last place")
+        << "Edit2" << TInputBox::Letter2 << "typing" << LongestLineText - 1 << 0 << emoji << 1;
+    QTest::newRow("Memo3, an emoji typed when full")
+        << "Memo3" << TInputBox::Answers << "typing" << LongestStatement << 0 << emoji << 0;
+    QTest::newRow("Edit4, an emoji typed when full")
+        << "Edit4" << TInputBox::Guess2 << "typing" << LongestLineText << 0 << emoji << 0;
     QTest::newRow("Memo1, an input method's commit")
         << "Memo1" << TInputBox::Statement << "input method" << LongestStatement - 2 << 0 << "abc" << 2;
-    QTest::newRow("Edit4, an input method's commit")
-        << "Edit4" << TInputBox::Guess2 << "input method" << LongestLineText - 3 << 0 << "ab" + emoji << 2;
+    QTest::newRow("Edit4, an input method's commit") << "Edit4" << TInputBox::Guess2 << "input method"
+                                                     << LongestLineText - 3 << 0 << "ab" + emoji + "c" << 3;
     QTest::newRow("Memo2, an input method's commit that exactly fits")
         << "Memo2" << TInputBox::Instructions << "input method" << LongestStatement - 3 << 0 << "abc" << 3;
     QTest::newRow("Edit1, an input method's commit that exactly fits")
@@ -181,11 +202,11 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::newRow("Edit2, an input method's correction one over, in a full box")
         << "Edit2" << TInputBox::Letter2 << "input method" << LongestLineText << 2 << "xyz" << 2;
     QTest::newRow("Memo1, a drop") << "Memo1" << TInputBox::Statement << "drop" << LongestStatement - 3 << 0
-                                   << "ab" + emoji + "c" << 2;
+                                   << "ab" + emoji + "c" << 3;
     QTest::newRow("Memo3, a drop") << "Memo3" << TInputBox::Answers << "drop" << LongestStatement - 3 << 0
-                                   << "ab" + emoji + "c" << 2;
+                                   << "ab" + emoji + "c" << 3;
     QTest::newRow("Edit5, a drop") << "Edit5" << TInputBox::Guess3 << "drop" << LongestLineText - 5 << 0
-                                   << "wxyz" + emoji << 4;
+                                   << "wxyz" + emoji + emoji << 5;
 }
 
 // The box keeps what it held, but for the characters replaced, and takes as much of the text as fits, on
@@ -201,12 +222,14 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
     QFETCH(int, kept);
     QWidget* target = child<QWidget>(qPrintable(box));
     auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
-    auto* line = qobject_cast<QLineEdit*>(target);
+    auto* line = qobject_cast<TLineEdit*>(target);
     QCOMPARE(multiLine != nullptr ? multiLine->maxLength() : line->maxLength(), quillory::LongestText(kind));
     // The last character held is typed, so that undo can show that it takes back the inserted text alone. An
     // input method's commit joins the typing before it in a line box's undo steps, as Qt's own does.
     const bool typesFirst = way != QLatin1String("input method");
-    const QString held = QString(heldCharacters - (typesFirst ? 1 : 0), 'a');
+    // What the box holds first begins with an emoji, one character of two code units.
+    const QString held = FirstCharacters(QStringLiteral("\U0001F600") + QString(heldCharacters, 'a'),
+                                         heldCharacters - (typesFirst ? 1 : 0));
     if (multiLine != nullptr) {
         multiLine->setPlainText(held);
         multiLine->moveCursor(QTextCursor::End);
@@ -218,7 +241,7 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
         QTest::keyClick(target, '#');
     }
     const QString before = TextOf(target);
-    QCOMPARE(before.size(), heldCharacters);
+    QCOMPARE(before.toUcs4().size(), heldCharacters);
     if (typesFirst && replaced > 0) {
         if (multiLine != nullptr) {
             QTextCursor selection = multiLine->textCursor();
@@ -249,17 +272,19 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
         DropNearTheEnd(target, dropped, Qt::CopyAction);
     }
 
-    const bool cut = kept < inserted.size();
+    const QString taken = FirstCharacters(inserted, kept);
+    const bool cut = taken.size() < inserted.size();
     const QString cutLine = QString::fromStdString(quillory::TextCutLine(kind));
     QString shown = TextOf(target);
     if (kind == quillory::TInputBox::Answers && cut) {
         QVERIFY2(shown.endsWith('\n' + cutLine), qPrintable("ends with: " + shown.right(100)));
         shown.chop(cutLine.size() + 1);
     }
-    const QString taken = inserted.left(kept);
     const QString keptBefore = before.left(before.size() - replaced);
-    QCOMPARE(shown.size(), keptBefore.size() + kept);
-    const QString left = Difference(QString(shown).remove(taken), keptBefore);
+    QCOMPARE(shown.size(), keptBefore.size() + taken.size());
+    // The inserted text goes in near the end, after what the box held, which may hold the same text.
+    const QString left =
+        Difference(QString(shown).remove(shown.lastIndexOf(taken), taken.size()), keptBefore);
     QVERIFY2(left.isEmpty(), qPrintable(left));
     if (kind != quillory::TInputBox::Answers) {
         QCOMPARE(child<QPlainTextEdit>("Memo3")->toPlainText(),
@@ -340,7 +365,7 @@ void TTextLimitsTest::aCutDropCopies() {
     QFETCH(bool, cut);
     QWidget* target = child<QWidget>(qPrintable(box));
     auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
-    auto* line = qobject_cast<QLineEdit*>(target);
+    auto* line = qobject_cast<TLineEdit*>(target);
     const int held = (multiLine != nullptr ? multiLine->maxLength() : line->maxLength()) - room;
     if (multiLine != nullptr) {
         multiLine->setPlainText(QString(held, 'a'));
