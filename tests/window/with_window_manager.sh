@@ -9,21 +9,40 @@ shift
 scratch=$(mktemp -d)
 server=
 manager=
+# Xvfb servers that start or stop at the same time can take each other's sockets: one that finds a display
+# number taken may remove the socket of the server that has it, and one that ends may remove the socket of
+# a new server on its number. Each start and stop holds a lock that the tests share, so that they take
+# turns.
+lock=${TMPDIR:-/tmp}/quillory-xvfb.lock
 finish() {
     [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    if [ -n "$server" ]; then
+        exec 9>>"$lock"
+        flock 9
+        kill "$server" 2>/dev/null
+        wait "$server" 2>/dev/null || true
+        exec 9>&-
+    fi
     rm -rf "$scratch"
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb writes its display's number and a newline once it takes connections: only a whole line is the
+# number, where a part of one ("1" of "15") would name another server's display.
+exec 9>>"$lock"
+flock 9
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" 9>&- &
 server=$!
+display=
 for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
+    IFS= read -r display 2>/dev/null <"$scratch/display" && break
+    display=
     sleep 0.1
 done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+flock -u 9
+exec 9>&-
+[ -n "$display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 
 # The manager's settings stay in the scratch folder.
