@@ -7,7 +7,8 @@
 namespace quillory {
 namespace {
 
-constexpr int MixSteps = 20;
+// Fine enough that a frame stops close to where it stops standing out, which leaves a ring room for its hue.
+constexpr int MixSteps = 100;
 
 // On whole 8-bit channels, as it is drawn, so that a mix that stands out here stands out on the screen.
 QColor Mixed(const QColor& from, const QColor& to, float share) {

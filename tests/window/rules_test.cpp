@@ -145,7 +145,7 @@ void TRulesTest::framesAndFocusStandOutInAnyScheme_data() {
 }
 
 // A frame stands out at 3:1 from the window and the fill, and a focus ring from both and from the frame too,
-// on whole 8-bit channels, as they are drawn.
+// on whole 8-bit channels, as they are drawn. The ring keeps the highlight's hue, where it has one.
 void TRulesTest::framesAndFocusStandOutInAnyScheme() {
     QFETCH(QColor, text);
     QFETCH(QColor, highlight);
@@ -164,6 +164,10 @@ void TRulesTest::framesAndFocusStandOutInAnyScheme() {
                  qPrintable(QStringLiteral("%1 (frame %2, ring %3): %4:1")
                                 .arg(what, frame.name(), ring.name())
                                 .arg(contrast)));
+    }
+    if (highlight.hsvHue() >= 0) {
+        QVERIFY2(qAbs(ring.hsvHue() - highlight.hsvHue()) <= 10,
+                 qPrintable(QStringLiteral("ring %1 from highlight %2").arg(ring.name(), highlight.name())));
     }
 }
 
