@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "announcer.h"
 #include "form1_fixture.h"
@@ -36,6 +37,7 @@ private slots:
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
+    void theDesignStaysOnWholeDevicePixels();
 
 private:
     QAction* command(const char* name) const { return child<QAction>(name); }
@@ -203,10 +205,12 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
     const QString statement = child<QPlainTextEdit>("Memo1")->toPlainText();
     const QString letter1 = child<QLineEdit>("Edit1")->text();
     const QString letter2 = child<QLineEdit>("Edit2")->text();
-    QCOMPARE(statement == QString::fromStdString(todaysPuzzle.Sentence) &&
-                 letter1 == QString::fromStdString(todaysPuzzle.Letter1Text) &&
-                 letter2 == QString::fromStdString(todaysPuzzle.Letter2Text),
-             todays);
+    const bool isTodays = statement == QString::fromStdString(todaysPuzzle.Sentence) &&
+                          letter1 == QString::fromStdString(todaysPuzzle.Letter1Text) &&
+                          letter2 == QString::fromStdString(todaysPuzzle.Letter2Text);
+    QVERIFY2(
+        isTodays == todays,
+        qPrintable(QStringLiteral("%1 today's puzzle: %2").arg(isTodays ? "is" : "is not", shownPuzzle())));
     const auto isLetter = [](const QString& letter) {
         return letter.size() == 1 && letter.front() >= QLatin1Char('A') && letter.front() <= QLatin1Char('Z');
     };
@@ -423,6 +427,14 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
     QVERIFY2(text.contains(QStringLiteral("MIT licence")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("<a href=\"" QUILLORY_HOMEPAGE "\">")), qPrintable(text));
     QVERIFY(linksOpen);
+}
+
+// Below the menu bar, the design starts on a whole device pixel, where its controls' edges land at the
+// design's 150 %. Run at 125 % too by CMake.
+void TGameTest::theDesignStaysOnWholeDevicePixels() {
+    const QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    const qreal top = design->mapTo(form, QPoint(0, 0)).y() * form->devicePixelRatioF();
+    QVERIFY2(top > 0 && qFuzzyCompare(top, std::round(top)), qPrintable(QString::number(top)));
 }
 
 QTEST_MAIN(TGameTest)
