@@ -1042,33 +1042,70 @@ describe("the page", () => {
   // Whatever a fragment holds, the page opens safely: cut to its boxes' limits as a paste, or the first
   // puzzle with a line that says so; the address then holds what the boxes do.
   const builtWith = (changes) => ({ ...builtPuzzle, ...changes });
+  // A text cut to fit is compared with what a paste of the same text into the same box keeps.
+  const pastedInto = (id, text) => ({ id, text });
   const fragments = [
-    ["unknown fields and a field named twice", "#x=1&s=Hi+__________+T%27s&zz&a=T&b=S&on=101&a=Q", builtWith({ statement: "Hi __________ T's", letter1: "T", letter2: "S", countLetter2: false }), []],
-    ["markup, as text", "#s=%3Cimg+src%3Dx+onerror%3Dalert(1)%3E&a=%3Cb%3E", builtWith({ statement: "<img src=x onerror=alert(1)>", letter1: "<b>" }), []],
-    ["only a letter", "#b=%C3%A9", builtWith({ letter2: "\u00e9" }), []],
-    ["a letter of 5000 characters", `#a=${"T".repeat(5000)}`, builtWith({ letter1: "T".repeat(4096) }), ["Letter1"]],
-    ["a cut through an emoji", `#b=${"b".repeat(4095)}%F0%9F%98%80&s=${"s".repeat(70000)}`, builtWith({ statement: "s".repeat(65536), letter2: "b".repeat(4095) }), ["Statement", "Letter2"]],
-    ["bad percent-encoding", "#s=100%&a=T", builtPuzzle, ["unreadable"]],
-    ["a sequence cut short", "#s=%E2%82", builtPuzzle, ["unreadable"]],
-    ["invalid UTF-8", "#s=%FF%FE&a=T", builtPuzzle, ["unreadable"]],
-    ["an encoded lone surrogate", "#a=%ED%A0%80", builtPuzzle, ["unreadable"]],
-    ["switches that are not three digits", "#on=1", builtPuzzle, ["unreadable"]],
-    ["1.5 MB", `#s=${"a".repeat(1.5 * 1024 * 1024)}`, builtPuzzle, ["unreadable"]],
+    ["unknown fields and a field named twice", "#x=1&s=Hi+__________+T%27s&zz&a=T&b=S&on=101&a=Q", { statement: "Hi __________ T's", letter1: "T", letter2: "S", countLetter2: false }, []],
+    ["markup, as text", "#s=%3Cimg+src%3Dx+onerror%3Dalert(1)%3E&a=%3Cb%3E", { statement: "<img src=x onerror=alert(1)>", letter1: "<b>" }, []],
+    ["only a letter", "#b=%C3%A9", { letter2: "\u00e9" }, []],
+    ["a letter of 5000 characters", `#a=${"T".repeat(5000)}`, { letter1: pastedInto("Edit1", "T".repeat(5000)) }, ["Letter1"]],
+    ["cuts next to emoji", `#b=${"b".repeat(4095)}%F0%9F%98%80%F0%9F%98%80&s=${"s%F0%9F%98%80".repeat(40000)}`,
+     { statement: pastedInto("Memo1", "s\u{1F600}".repeat(40000)), letter2: pastedInto("Edit2", `${"b".repeat(4095)}\u{1F600}\u{1F600}`) }, ["Statement", "Letter2"]],
+    ["bad percent-encoding", "#s=100%&a=T", {}, ["unreadable"]],
+    ["a sequence cut short", "#s=%E2%82", {}, ["unreadable"]],
+    ["invalid UTF-8", "#s=%FF%FE&a=T", {}, ["unreadable"]],
+    ["an encoded lone surrogate", "#a=%ED%A0%80", {}, ["unreadable"]],
+    ["switches that are not three digits", "#on=1", {}, ["unreadable"]],
+    ["1.5 MB", `#s=${"a".repeat(1.5 * 1024 * 1024)}`, {}, ["unreadable"]],
   ];
   test("opens any fragment of a link safely, within the boxes' limits, and says what it left out", async () => {
     const { unreadable } = await enginePuzzle(page, { seed: 0 });
     // The cut lines are in the engine's order of boxes, which starts with these three.
     const lineOf = (box) => (box === "unreadable" ? unreadable : texts.cutLines[["Statement", "Letter1", "Letter2"].indexOf(box)]);
-    for (const [what, fragment, puzzle, said] of fragments) {
+    const paster = await pasteContext();
+    const pasted = async ({ id, text }) => {
+      await paster.fill(`#${id}`, "");
+      await paster.focus(`#${id}`);
+      await paster.evaluate((text) => navigator.clipboard.writeText(text), text);
+      await paster.keyboard.press("Control+V");
+      return paster.inputValue(`#${id}`);
+    };
+    // Field by field, so that a failure says briefly what differs.
+    const assertSamePuzzle = (actual, expected, what) => {
+      for (const [field, value] of Object.entries(expected)) {
+        if (typeof value === "string") assertSameText(actual[field], value, `${what}: ${field}`);
+        else assert.equal(actual[field], value, `${what}: ${field}`);
+      }
+    };
+    for (const [what, fragment, changes, said] of fragments) {
+      const puzzle = { ...builtPuzzle };
+      for (const [field, value] of Object.entries(changes)) puzzle[field] = typeof value === "object" ? await pasted(value) : value;
       const p = await openPage({}, undefined, true, `${pageUrl}${fragment}`);
-      assertSameText((await shownPuzzle(p)).statement, puzzle.statement, `${what}: the statement`);
-      assert.deepEqual({ ...(await shownPuzzle(p)), statement: "" }, { ...puzzle, statement: "" }, what);
+      assertSamePuzzle(await shownPuzzle(p), puzzle, what);
       const lines = said.map(lineOf);
       assert.equal(await p.inputValue("#Memo3"), lines.length > 0 ? lines.join("\n") : "Answer displays here.", what);
       assert.equal(await p.evaluate(() => document.querySelectorAll("img, b").length), 0, `${what}: no markup made`);
-      if (lines.length > 0) assert.deepEqual(addressPuzzle(p), puzzle, `${what}: the address rewritten`);
+      if (lines.length > 0) assertSamePuzzle(addressPuzzle(p), puzzle, `${what}: the address rewritten`);
       await p.context().close();
     }
+    await paster.context().close();
+  });
+
+  // The engine may be ready before the page has finished loading, and so before the browser's own pageshow,
+  // after which the page resets its boxes: the link's puzzle must come back after that reset.
+  test("shows a link's puzzle when the engine is ready before the page has finished loading", async () => {
+    const p = await openPage({}, () => {
+      Object.defineProperty(document, "readyState", { get: () => "interactive" });
+      window.heldPageShow = [];
+      const add = window.addEventListener;
+      window.addEventListener = function (type, listener, options) {
+        if (type === "pageshow") return window.heldPageShow.push(listener);
+        return add.call(this, type, listener, options);
+      };
+    }, true, `${pageUrl}#s=Hi+__________+T%27s&a=T&b=S&on=100`);
+    await p.evaluate(() => window.heldPageShow.forEach((listener) => listener(new PageTransitionEvent("pageshow", { persisted: false }))));
+    assert.deepEqual(await shownPuzzle(p), builtWith({ statement: "Hi __________ T's", letter1: "T", letter2: "S", countLetter2: false, countVowels: false }));
+    await p.context().close();
   });
 
   // A link of megabytes cannot even be opened (Chromium refuses an address past 2 MB), but a script or the
