@@ -1,11 +1,11 @@
 #include "caption_link.h"
 
-#include <cmath>
-
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 #include "accessible_factory.h"
 #include "control_edges.h"

@@ -100,8 +100,8 @@ QColor ReadableText(const QColor& text, const QColor& background) {
     return MixedUntilItStandsOut(text, background, {background}, ReadableContrast);
 }
 
-// The frame lies between the window and the fill in lightness, so that the ring must often go the other way
-// from the window: to black where the frame is light on a dark window, say.
+// The frame stands out from the window already, often on the side that the ring would take first, so that the
+// ring may have to go the other way: to black, say, where the frame is light on a mid-grey window.
 QColor FocusColour(const QColor& highlight, const QColor& window, const QColor& base, const QColor& frame) {
     const QColor ring = highlight.darker(125);
     const QColor far = FarthestFrom(window);
