@@ -102,28 +102,57 @@ function bringAnswersIntoView() {
   }
 }
 
-// Adds a line at the end of a box, on a line of its own and past the box's limit, as an edit that Undo takes
-// back before the one that it follows: execCommand keeps the box's undo, which setting its value would wipe.
-// Where execCommand cannot edit a text area (Firefox before 89), the line goes in all the same, without undo.
-// A full box that refuses more, again and again, says so once.
-let addingLine = false;
+// Characters as the boxes' limits count them, as the engine does: code points, so that an emoji, two UTF-16
+// code units, is one, and so is a lone surrogate, which the engine receives as U+FFFD.
+const startsPairAt = (text, at) => {
+  const [unit, next] = [text.charCodeAt(at), text.charCodeAt(at + 1)];
+  return unit >= 0xd800 && unit <= 0xdbff && next >= 0xdc00 && next <= 0xdfff;
+};
+function characterCount(text) {
+  let count = 0;
+  for (let at = 0; at < text.length; at += startsPairAt(text, at) ? 2 : 1) {
+    ++count;
+  }
+  return count;
+}
+
+// The start of a text that holds at most `room` characters, never half of a surrogate pair. It reads no
+// further than that, however long the text: a paste may be many megabytes.
+function fittingText(text, room) {
+  let at = 0;
+  for (let count = 0; count < room && at < text.length; ++count) {
+    at += startsPairAt(text, at) ? 2 : 1;
+  }
+  return text.slice(0, at);
+}
+
+// Puts text in a box in place of its selection, as an edit of its own that Undo takes back alone, before the
+// one that it follows: execCommand keeps the box's undo, which setting its value would wipe, and the caret
+// moved away and back keeps the edit from joining the typing before it. Where execCommand cannot edit a text
+// area (Firefox before 89), the text goes in all the same, without undo. The boxes' own rule lets it be.
+let insertingOwnText = false;
+function insertAsOwnEdit(box, text) {
+  const { selectionStart, selectionEnd, selectionDirection } = box;
+  insertingOwnText = true;
+  box.focus();
+  box.setSelectionRange(0, 0);
+  box.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+  if (!document.execCommand("insertText", false, text)) {
+    box.setRangeText(text, selectionStart, selectionEnd, "end");
+  }
+  insertingOwnText = false;
+}
+
+// Adds a line at the end of a box, on a line of its own and past the box's limit. A full box that refuses
+// more, again and again, says so once.
 function addLineAtEnd(box, line) {
   if (box.value.endsWith(line)) {
     return;
   }
-  const limit = box.maxLength;
-  addingLine = true;
-  box.removeAttribute("maxlength");
-  box.focus();
   box.setSelectionRange(box.value.length, box.value.length);
-  const added = `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`;
-  if (!document.execCommand("insertText", false, added)) {
-    box.setRangeText(added, box.value.length, box.value.length, "end");
-  }
+  insertAsOwnEdit(box, `${box.value === "" || box.value.endsWith("\n") ? "" : "\n"}${line}`);
   // The browser keeps the place of the paste in view, not the caret that moved on to the line.
   box.scrollTop = box.scrollHeight;
-  box.maxLength = limit;
-  addingLine = false;
 }
 
 // The puzzle as the page was built: the first puzzle, which Start over and an unreadable link put back.
@@ -147,16 +176,6 @@ function shownPuzzle() {
 function puzzleFragment(puzzle) {
   const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
   return `#${new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on })}`;
-}
-
-// A text cut to at most `longest` UTF-16 code units on whole characters, as a box cuts a paste: a cut that
-// would split a surrogate pair keeps one unit less. The text is well-formed, so a high surrogate starts a pair.
-function cutToFit(wellFormedText, longest) {
-  if (wellFormedText.length <= longest) {
-    return wellFormedText;
-  }
-  const splitsPair = /[\uD800-\uDBFF]/.test(wellFormedText[longest - 1]);
-  return wellFormedText.slice(0, splitsPair ? longest - 1 : longest);
 }
 
 // The puzzle that a fragment holds, which anyone may have written: null where it cannot be read (longer than
@@ -250,9 +269,13 @@ function start(engine) {
     box.addEventListener("input", nameGuessBoxes);
   }
 
-  // Each box holds what the window's does, and says so when a paste, a drop or typing is cut to fit; the
-  // browser itself cuts, on whole characters, and keeps its undo. A cut in the answer box itself keeps what
-  // was just put there: the line follows it, once the browser has inserted what fits.
+  // Each box holds what the window's does, counted in characters as its cut line says, and says so when a
+  // paste, a drop, typing or an input method's commit is cut to fit. The browser's own maxLength counts UTF-16
+  // code units, half a box of emoji, so the page cuts: an insertion that does not fit gives way to what fits,
+  // on whole characters, as an edit of its own. An input method's composition cannot give way (its beforeinput
+  // cannot be cancelled), so for each of its insertions the box's maxLength is set to the code units that the
+  // characters that fit take, and taken away after it. A cut in the answer box itself keeps what was just put
+  // there: the line follows it.
   for (const [box, kind] of textBoxes) {
     const longest = engine.longestText(engine.InputBox[kind]);
     const line = engine.textCutLine(engine.InputBox[kind]);
@@ -264,26 +287,46 @@ function start(engine) {
       setTimeout(() => addLineAtEnd(answers, line));
       announce(engine.announcement([line]));
     };
-    const room = () => longest - (box.value.length - (box.selectionEnd - box.selectionStart));
-    box.maxLength = longest;
+    // What the box keeps of its text when an insertion takes the place of its selection.
+    const keptUnits = () => box.value.length - (box.selectionEnd - box.selectionStart);
+    // Never below nothing: the answer box's cut line goes past its limit.
+    const room = () => Math.max(0, longest - characterCount(box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd)));
     box.addEventListener("beforeinput", (event) => {
-      if (addingLine || event.isComposing || !event.inputType.startsWith("insert")) {
+      if (insertingOwnText || !event.inputType.startsWith("insert")) {
         return;
       }
       const lineBreak = event.inputType === "insertLineBreak" || event.inputType === "insertParagraph";
       const inserted = lineBreak ? "\n" : event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-      // A text area holds each line break as one character, whatever the clipboard held; a text that fits
-      // as it is needs no second look.
-      if (inserted.length > room() && inserted.replace(/\r\n?/g, "\n").length > room()) {
-        cut();
+      // No more characters than code units: a text that fits so needs no count.
+      if (keptUnits() + inserted.length <= longest) {
+        return;
       }
+      // A text area holds each line break as one character, whatever the clipboard held. Each character
+      // takes at most two code units, so twice the room and one more holds all that can fit and one more.
+      const space = room();
+      const head = inserted.slice(0, 2 * space + 2).replace(/\r\n?/g, "\n");
+      const fitting = fittingText(head, space);
+      if (event.isComposing || event.inputType === "insertCompositionText") {
+        box.maxLength = keptUnits() + fitting.length;
+        return;
+      }
+      if (fitting.length === head.length) {
+        return;
+      }
+      event.preventDefault();
+      if (fitting !== "") {
+        insertAsOwnEdit(box, fitting);
+      }
+      cut();
     });
+    box.addEventListener("input", () => box.removeAttribute("maxlength"));
     let roomBeforeComposing = 0;
     box.addEventListener("compositionstart", () => {
       roomBeforeComposing = room();
     });
     box.addEventListener("compositionend", (event) => {
-      if ((event.data ?? "").length > roomBeforeComposing) {
+      box.removeAttribute("maxlength");
+      if (characterCount(event.data ?? "") > roomBeforeComposing) {
         cut();
       }
     });
@@ -341,8 +384,8 @@ function start(engine) {
   // rewritten to what the boxes hold.
   const fragmentBoxes = [["statement", "Statement"], ["letter1", "Letter1"], ["letter2", "Letter2"]];
   const longestFragment =
-    // A UTF-16 code unit takes at most 9 characters percent-encoded (3 UTF-8 bytes), plus the names.
-    9 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 16;
+    // A character takes at most 12 characters percent-encoded (4 UTF-8 bytes), plus the names.
+    12 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 16;
   const showLinkedPuzzle = () => {
     clearTimeout(addressWaiting);
     addressWaiting = 0;
@@ -351,8 +394,8 @@ function start(engine) {
     if (linked) {
       for (const [key, kind] of fragmentBoxes) {
         const longest = engine.longestText(engine.InputBox[kind]);
-        if (linked[key].length > longest) {
-          linked[key] = cutToFit(linked[key], longest);
+        if (characterCount(linked[key]) > longest) {
+          linked[key] = fittingText(linked[key], longest);
           lines.push(engine.textCutLine(engine.InputBox[kind]));
         }
       }

@@ -58,6 +58,9 @@ function assertSameText(actual, expected, what) {
   assert.fail(`${what}: ${actual.length} characters where ${expected.length} were expected; from ${at}, ${near(actual)} instead of ${near(expected)}`);
 }
 
+// The first `count` characters of a text, each code point one, an emoji among them.
+const firstCharacters = (text, count) => [...text].slice(0, count).join("");
+
 // WCAG 2's contrast ratio of two colours given as [r, g, b].
 function contrast(one, other) {
   const luminance = (rgb) => {
@@ -491,8 +494,8 @@ describe("the page", () => {
   test("cuts a paste to each box's limit on whole characters, says so, and undoes it", async () => {
     const p = await pasteContext();
     await recordAnnouncements(p);
-    // As in the window's tests: nine characters held leave room for whole pieces and seven more, so the cut
-    // falls inside an emoji's surrogate pair and keeps one character less.
+    // As in the window's tests: seven characters a piece, the last an emoji of two UTF-16 code units; nine
+    // characters held leave room for whole pieces and six more, so the cut falls just before an emoji.
     const piece = "123456\u{1F600}";
     for (const [k, id] of textBoxIds.entries()) {
       const limit = texts.limits[k];
@@ -505,7 +508,7 @@ describe("the page", () => {
       await p.evaluate((text) => navigator.clipboard.writeText(text), piece.repeat(Math.ceil((3 * limit) / piece.length)));
       const announcements = (await p.evaluate(() => window.announced)).filter((text) => text !== "").length;
       await p.keyboard.press("Control+V");
-      const kept = `${held}#${piece.repeat(limit).slice(0, limit - 10)}`;
+      const kept = `${held}#${firstCharacters(piece.repeat(limit), limit - 9)}`;
       await saysCut(p, id, true, kept);
       const shown = await p.inputValue(`#${id}`);
       if (id !== "Memo3") assertSameText(shown, kept, id);
@@ -513,10 +516,10 @@ describe("the page", () => {
         const { scrollTop, clientHeight, scrollHeight } = await p.$eval("#Memo3", (box) => ({ scrollTop: box.scrollTop, clientHeight: box.clientHeight, scrollHeight: box.scrollHeight }));
         assert.ok(scrollTop + clientHeight >= scrollHeight - 1, `the answer box's line out of view: ${scrollTop} + ${clientHeight} of ${scrollHeight}`);
       }
-      assert.equal(kept.length, limit - 1);
+      assert.equal([...kept].length, limit);
       assert.equal((await waitForAnnouncement(p, announcements + 1)).at(-1), texts.cutLines[k], `${id} announced`);
-      // An emoji typed into the last place is refused, as half of it would not fit, and said too; the
-      // answer box, past its limit with the line, says it once.
+      // An emoji typed into the full box is refused, and said too; the answer box, past its limit with the
+      // line, says it once.
       if (id !== "Memo3") await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
       await p.keyboard.type("\u{1F600}");
       await saysCut(p, id, true, kept);
@@ -554,7 +557,15 @@ describe("the page", () => {
   // characters, and then shows `shown`, saying it cut only when it did.
   const a = (n) => "a".repeat(n);
   const b = (n) => "b".repeat(n);
+  const emoji = (n) => "\u{1F600}".repeat(n);
+  const mixed = (n) => firstCharacters("a\u{1F600}".repeat(n), n);
   const fillings = [
+    ["a paste of emoji that fills it", (L) => ({ held: "", selected: 0, paste: emoji(L), shown: emoji(L), cut: false })],
+    ["a paste of one emoji more than it holds", (L) => ({ held: "", selected: 0, paste: emoji(L + 1), shown: emoji(L), cut: true })],
+    ["a paste of letters and emoji one longer than its room", (L) => ({ held: a(8), selected: 0, paste: mixed(L - 7), shown: a(8) + mixed(L - 8), cut: true })],
+    ["an emoji typed into the last place", (L) => ({ held: a(L - 1), selected: 0, type: emoji(1), shown: a(L - 1) + emoji(1), cut: false })],
+    ["an input method's emoji in a full box, as many as the letters they replace", (L) => ({ held: a(L - 3) + "ccc", selected: 0, compose: [emoji(3), 3], shown: a(L - 3) + emoji(3), cut: false })],
+    ["an input method's emoji in a full box, one more than the letters they replace", (L) => ({ held: a(L - 3) + "ccc", selected: 0, compose: [emoji(4), 3], shown: a(L - 3) + emoji(3), cut: true })],
     ["a paste that exactly fits", (L) => ({ held: a(8), selected: 0, paste: b(L - 8), shown: a(8) + b(L - 8), cut: false })],
     ["a paste over a selection in a full box that fits in its room", (L) => ({ held: a(L), selected: 5, paste: b(5), shown: a(L - 5) + b(5), cut: false })],
     ["a paste over a selection in a full box one longer than its room", (L) => ({ held: a(L), selected: 5, paste: b(6), shown: a(L - 5) + b(5), cut: true })],
