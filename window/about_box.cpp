@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 namespace quillory {
@@ -13,7 +14,12 @@ QString AboutText() {
 }
 
 void ShowAbout(QWidget* parent) {
-    QMessageBox::about(parent, QStringLiteral("About Quillory"), AboutText());
+    // As QMessageBox::about has it, the window's icon beside the text, with a link that Tab reaches too.
+    QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Quillory"), AboutText(), QMessageBox::Ok,
+                      parent);
+    about.setIconPixmap(parent->windowIcon().pixmap(QSize(64, 64), about.devicePixelRatioF()));
+    about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    about.exec();
 }
 
 }  // namespace quillory

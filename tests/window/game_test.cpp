@@ -416,8 +416,10 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
         if (box != nullptr) {
             text = box->text();
             const auto labels = box->findChildren<QLabel*>();
+            // In the browser, on a click or on Enter once Tab has reached the link.
             linksOpen = std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-                return label->openExternalLinks() && label->text().contains(QLatin1String("href"));
+                return label->openExternalLinks() && label->text().contains(QLatin1String("href")) &&
+                       label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard);
             });
             box->accept();
         }
