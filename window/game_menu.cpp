@@ -37,7 +37,6 @@ QAction* AddCommand(QMenu& menu, const QString& text, const QString& name) {
 
 TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar"));
-    setAccessibleName(QStringLiteral("Menu bar"));
 
     Game = AddMenu(*this, QStringLiteral("&Game"), QStringLiteral("GameMenu"));
     NewPuzzle = AddCommand(*Game, QStringLiteral("&New Puzzle"), QStringLiteral("NewPuzzle"));

@@ -353,27 +353,30 @@ void TGameTest::startOverPutsBackTheDesign() {
 // its shortcut or else its mnemonic.
 void TGameTest::menusAreNamedForAssistiveTechnology_data() {
     QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("the menu bar") << "MenuBar" << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
-    QTest::newRow("Game") << "GameMenu" << QStringList{"New Puzzle (Ctrl+N)",
-                                                       "Today's Puzzle (Alt+T)",
-                                                       "Hint (Ctrl+H)",
-                                                       "Start Over (Alt+S)",
-                                                       "",
-                                                       "Quit (Ctrl+Q)"};
-    QTest::newRow("Help") << "HelpMenu" << QStringList{"How to Play (F1)", "About Quillory (Alt+A)"};
+    // The menu bar's role says what it is; a name would only repeat it.
+    QTest::newRow("the menu bar") << "MenuBar" << QString() << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
+    QTest::newRow("Game") << "GameMenu"
+                          << "Game" << QStringList{"New Puzzle (Ctrl+N)",
+                                                   "Today's Puzzle (Alt+T)",
+                                                   "Hint (Ctrl+H)",
+                                                   "Start Over (Alt+S)",
+                                                   "",
+                                                   "Quit (Ctrl+Q)"};
+    QTest::newRow("Help") << "HelpMenu"
+                          << "Help" << QStringList{"How to Play (F1)", "About Quillory (Alt+A)"};
 }
 
 void TGameTest::menusAreNamedForAssistiveTechnology() {
     QFETCH(QString, menu);
+    QFETCH(QString, name);
     QFETCH(QStringList, items);
     QWidget* widget = child<QWidget>(qPrintable(menu));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     const auto* asMenu = qobject_cast<QMenu*>(widget);
     QCOMPARE(accessible->role(), asMenu != nullptr ? QAccessible::PopupMenu : QAccessible::MenuBar);
-    QCOMPARE(accessible->text(QAccessible::Name), asMenu != nullptr
-                                                      ? QString(asMenu->title()).remove(QLatin1Char('&'))
-                                                      : QStringLiteral("Menu bar"));
+    QCOMPARE(accessible->text(QAccessible::Name), name);
     QStringList found;
     for (int k = 0; k < accessible->childCount(); ++k) {
         QAccessibleInterface* item = accessible->child(k);
