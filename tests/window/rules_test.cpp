@@ -30,6 +30,8 @@ private slots:
     void statementWrapsAnywhereOnlyAroundLongRuns();
     void aBoxTakesWholeCharacters_data();
     void aBoxTakesWholeCharacters();
+    void aBoxCountsCodePoints_data();
+    void aBoxCountsCodePoints();
     void theEngineGetsWellFormedText_data();
     void theEngineGetsWellFormedText();
     void eachVerdictHasItsOwnMark_data();
@@ -234,9 +236,9 @@ void TRulesTest::aBoxTakesWholeCharacters_data() {
     QTest::newRow("all of a short text") << "abc" << 5 << "abc";
     QTest::newRow("as much as fits") << "abcdef" << 4 << "abcd";
     QTest::newRow("no room") << "abc" << 0 << "";
-    QTest::newRow("a whole pair") << "ab" + emoji + "c" << 4 << "ab" + emoji;
-    QTest::newRow("never half a pair") << "ab" + emoji + "c" << 3 << "ab";
-    QTest::newRow("a pair that does not fit at all") << emoji << 1 << "";
+    QTest::newRow("an emoji, one character") << "ab" + emoji + "c" << 3 << "ab" + emoji;
+    QTest::newRow("an emoji in the one place left") << emoji + emoji << 1 << emoji;
+    QTest::newRow("an emoji with no room") << emoji << 0 << "";
     QTest::newRow("a lone surrogate is a character of its own")
         << QStringLiteral("ab") + QChar(0xd83d) + "cd" << 3 << QStringLiteral("ab") + QChar(0xd83d);
 }
@@ -246,6 +248,25 @@ void TRulesTest::aBoxTakesWholeCharacters() {
     QFETCH(int, room);
     QFETCH(QString, taken);
     QCOMPARE(quillory::FittingText(text, room), taken);
+}
+
+void TRulesTest::aBoxCountsCodePoints_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("letters") << "abc" << 3;
+    QTest::newRow("emoji") << "a" + emoji + emoji << 3;
+    QTest::newRow("a lone high surrogate, then a pair") << QChar(0xd83d) + emoji << 2;
+    QTest::newRow("a low surrogate before a high one") << QString(QChar(0xde00)) + QChar(0xd83d) << 2;
+}
+
+// As the engine counts what it receives, where a lone surrogate is U+FFFD.
+void TRulesTest::aBoxCountsCodePoints() {
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    QCOMPARE(quillory::CharacterCount(text), characters);
+    QCOMPARE(quillory::Room(10, text, 0, 0), 10 - characters);
+    QCOMPARE(quillory::Room(10, text, 0, text.size()), 10);
 }
 
 void TRulesTest::theEngineGetsWellFormedText_data() {
