@@ -119,23 +119,28 @@ private slots:
         QCOMPARE(statement->document()->characterCount() - 1, line.size() + (typeAfterwards ? 1 : 0));
     }
 
-    // 50 MB of the statement's lines pasted over each box's whole text with Ctrl+V, until the box has drawn
-    // what it took.
+    // 50 MB of the statement's lines, or of emoji (four bytes, two UTF-16 code units and one character
+    // each, so that a full box holds twice as many code units), pasted over each box's whole text with
+    // Ctrl+V, until the box has drawn what it took.
     void pasteFiftyMegabytes_data() {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("emoji");
         for (const char* box : {"Memo1", "Memo2", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
-            QTest::newRow(box) << box;
+            QTest::newRow(box) << box << false;
+            QTest::addRow("%s, emoji", box) << box << true;
         }
     }
 
     void pasteFiftyMegabytes() {
         QFETCH(QString, box);
+        QFETCH(bool, emoji);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString lines = form.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
         const qsizetype size = 50 * 1000 * 1000;
-        QApplication::clipboard()->setText(lines.repeated(size / lines.size() + 1).left(size));
+        QApplication::clipboard()->setText(emoji ? QStringLiteral("\U0001F600").repeated(size / 4)
+                                                 : lines.repeated(size / lines.size() + 1).left(size));
         QWidget* target = form.findChild<QWidget*>(box);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
