@@ -7,8 +7,9 @@
 //   onto its history too often);
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
 //   been drawn;
-// - a paste of 50 MB into each of the eight boxes, and then a keystroke in it and a click on "Solve it!", each
-//   until the next frame has been drawn;
+// - a paste of 50 MB into each of the eight boxes, of Latin text and of emoji (four bytes, two UTF-16 code
+//   units and one character each), and then a keystroke in it and a click on "Solve it!", each until the next
+//   frame has been drawn;
 // - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
 //   visit, and of a visit again with the network off, on a desktop and on the phone.
 import { readFileSync } from "node:fs";
@@ -115,7 +116,9 @@ const withinPatience = (promise) => {
 };
 const boxes = [["instructions", "Memo2"], ["first letter", "Edit1"], ["second letter", "Edit2"], ["first guess", "Edit3"],
                ["second guess", "Edit4"], ["vowel guess", "Edit5"], ["statement", "Memo1"], ["answer box", "Memo3"]];
-for (const [kind, id] of boxes) {
+// Each is made in the tab from a piece repeated, rather than sent to it whole.
+const pastes = [["", "Lorem ipsum dolor sit amet. ", 50e6 / 28], [" of emoji", "\u{1F600}", 50e6 / 4]];
+for (const [[kind, id], [of, piece, times]] of boxes.flatMap((box) => pastes.map((paste) => [box, paste]))) {
   const context = await browser.newContext();
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const tab = await context.newPage();
@@ -123,7 +126,7 @@ for (const [kind, id] of boxes) {
   await tab.goto(page);
   await tab.waitForFunction(ready);
   await tab.evaluate(installUntilDrawn);
-  await tab.evaluate(() => navigator.clipboard.writeText("Lorem ipsum dolor sit amet. ".repeat(50e6 / 28)));
+  await tab.evaluate(([piece, times]) => navigator.clipboard.writeText(piece.repeat(times)), [piece, times]);
   await tab.focus(`#${id}`);
   await tab.keyboard.press("Control+A");
   // Each key's time starts at its keydown, which the page sees before its default action.
@@ -141,18 +144,18 @@ for (const [kind, id] of boxes) {
   };
   const paste = await withinPatience(timed(() => tab.keyboard.press("Control+V")));
   if (paste === null) {
-    console.log(`50 MB pasted into the ${kind}: not drawn within ${patience / 1000} s`);
+    console.log(`50 MB${of} pasted into the ${kind}: not drawn within ${patience / 1000} s`);
     await withinPatience(context.close());
     continue;
   }
-  const held = await tab.evaluate((id) => document.getElementById(id).value.length, id);
+  const held = await tab.evaluate((id) => [...document.getElementById(id).value].length, id);
   const keystroke = await timed(() => tab.keyboard.press("Backspace"));
   const solve = await tab.evaluate(async () => {
     const start = performance.now();
     document.getElementById("SolveitBtn").click();
     return window.untilDrawn(start);
   });
-  console.log(`50 MB pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then a keystroke ${keystroke.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
+  console.log(`50 MB${of} pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then a keystroke ${keystroke.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
   await context.close();
 }
 // The site, as a static host serves it.
