@@ -36,14 +36,24 @@ void TReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 
 void TReadableStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-    QProxyStyle::drawControl(element, option, painter, widget);
-    if (element != CE_PushButton) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || button == nullptr) {
+        QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // Some styles, Fusion among them, draw a button's outline from the window's colour, darkened, which on a
-    // black window is black; and show its focus only in the outline's colour.
-    quillory::DrawEdge(*painter, widget, option->rect,
-                       quillory::FrameEdge(option->palette, QPalette::Button));
+    // Some styles, Fusion among them, draw a button's outline in the window's colour darkened by 40 %, which
+    // on a black window is black, and mark the focused button, which is the default one too while it has the
+    // focus, only in the outline's colour and a tint. The style draws the button with a window colour that it
+    // darkens into the controls' frame colour, so that at 200 % its outline and the frame make one line, and
+    // without either mark, as the ring shows the focus; the frame then goes over the button's outermost
+    // device pixels, whatever the style drew there.
+    const quillory::TEdge outline = quillory::FrameEdge(option->palette, QPalette::Button);
+    QStyleOptionButton unfocused = *button;
+    unfocused.palette.setColor(QPalette::Window, outline.Colour.lighter(140));
+    unfocused.state &= ~State_HasFocus;
+    unfocused.features &= ~QStyleOptionButton::DefaultButton;
+    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    quillory::DrawEdge(*painter, widget, option->rect, outline);
     if ((option->state & State_HasFocus) != 0) {
         QStyleOptionFocusRect ring;
         ring.QStyleOption::operator=(*option);
