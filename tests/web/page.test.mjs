@@ -1062,6 +1062,8 @@ describe("the page", () => {
     ["a letter of 5000 characters", `#a=${"T".repeat(5000)}`, { letter1: pastedInto("Edit1", "T".repeat(5000)) }, ["Letter1"]],
     ["cuts next to emoji", `#b=${"b".repeat(4095)}%F0%9F%98%80%F0%9F%98%80&s=${"s%F0%9F%98%80".repeat(40000)}`,
      { statement: pastedInto("Memo1", "s\u{1F600}".repeat(40000)), letter2: pastedInto("Edit2", `${"b".repeat(4095)}\u{1F600}\u{1F600}`) }, ["Statement", "Letter2"]],
+    ["boxes full of emoji, as long a link as the page writes", `#s=${"%F0%9F%98%80".repeat(65536)}&a=${"%F0%9F%98%80".repeat(4096)}&b=${"%F0%9F%98%80".repeat(4096)}`,
+     { statement: "\u{1F600}".repeat(65536), letter1: "\u{1F600}".repeat(4096), letter2: "\u{1F600}".repeat(4096) }, []],
     ["bad percent-encoding", "#s=100%&a=T", {}, ["unreadable"]],
     ["a sequence cut short", "#s=%E2%82", {}, ["unreadable"]],
     ["invalid UTF-8", "#s=%FF%FE&a=T", {}, ["unreadable"]],
