@@ -276,6 +276,12 @@ function start(engine) {
   // cannot be cancelled), so for each of its insertions the box's maxLength is set to the code units that the
   // characters that fit take, and taken away after it. A cut in the answer box itself keeps what was just put
   // there: the line follows it.
+  //
+  // A drag-move into a box that cannot hold all of it is done as a copy, as the window does it, so that no text
+  // is lost: the browser takes the dragged text out of its box (deleteByDrag) after the drop event and before
+  // the insertion, which the drop's box then cuts. A drop that fits whole stays a move.
+  let dragSource = null;
+  let dropIsCopy = false;
   for (const [box, kind] of textBoxes) {
     const longest = engine.longestText(engine.InputBox[kind]);
     const line = engine.textCutLine(engine.InputBox[kind]);
@@ -290,8 +296,32 @@ function start(engine) {
     // What the box keeps of its text when an insertion takes the place of its selection.
     const keptUnits = () => box.value.length - (box.selectionEnd - box.selectionStart);
     // Never below nothing: the answer box's cut line goes past its limit.
-    const room = () => Math.max(0, longest - characterCount(box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd)));
+    const roomBeside = (kept) => Math.max(0, longest - characterCount(kept));
+    const room = () => roomBeside(box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd));
+    // What of an insertion fits in `space` characters. A text area holds each line break as one character,
+    // whatever the clipboard held. Each character takes at most two code units, so twice the room and one more
+    // holds all that can fit and one more: `head` is cut when `fitting` is shorter.
+    const fitted = (inserted, space) => {
+      const head = inserted.slice(0, 2 * space + 2).replace(/\r\n?/g, "\n");
+      return { head, fitting: fittingText(head, space) };
+    };
+    box.addEventListener("dragstart", () => {
+      dragSource = box;
+    });
+    box.addEventListener("dragend", () => {
+      dragSource = null;
+      dropIsCopy = false;
+    });
+    // A drop puts its text beside all that the box holds, but for the dragged text itself in a move inside it.
+    box.addEventListener("drop", (event) => {
+      const { head, fitting } = fitted(event.dataTransfer.getData("text/plain"), dragSource === box ? room() : roomBeside(box.value));
+      dropIsCopy = dragSource !== null && fitting.length < head.length;
+    });
     box.addEventListener("beforeinput", (event) => {
+      if (event.inputType === "deleteByDrag" && dropIsCopy) {
+        event.preventDefault();
+        return;
+      }
       if (insertingOwnText || !event.inputType.startsWith("insert")) {
         return;
       }
@@ -301,11 +331,7 @@ function start(engine) {
       if (keptUnits() + inserted.length <= longest) {
         return;
       }
-      // A text area holds each line break as one character, whatever the clipboard held. Each character
-      // takes at most two code units, so twice the room and one more holds all that can fit and one more.
-      const space = room();
-      const head = inserted.slice(0, 2 * space + 2).replace(/\r\n?/g, "\n");
-      const fitting = fittingText(head, space);
+      const { head, fitting } = fitted(inserted, room());
       if (event.isComposing || event.inputType === "insertCompositionText") {
         box.maxLength = keptUnits() + fitting.length;
         return;

@@ -606,6 +606,46 @@ describe("the page", () => {
     await p.context().close();
   });
 
+  // A selection of the statement dragged with the mouse into the first guess box, which holds letters x and room
+  // for `room` characters more: a drop that will be cut is a copy, so that the statement keeps what it had, and
+  // a drop that fits whole stays a move.
+  const drops = [
+    ["a drop that will be cut is a copy", { statement: "hello world", dragged: "hello", room: 3, kept: "hel", cut: true }],
+    ["a drop of emoji that will be cut is a copy, on whole characters", { statement: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 1, kept: "\u{1F600}", cut: true }],
+    ["a drop that exactly fits is a move", { statement: "hello world", dragged: "hello", room: 5, kept: "hello", cut: false }],
+  ];
+  for (const [what, { statement, dragged, room, kept, cut }] of drops) {
+    test(`drags text from box to box with the mouse: ${what}`, async () => {
+      const p = await openPage();
+      const held = "x".repeat(texts.limits[textBoxIds.indexOf("Edit3")] - room);
+      await p.evaluate(({ statement, held, dragged }) => {
+        document.getElementById("Memo1").value = statement;
+        document.getElementById("Edit3").value = held;
+        document.getElementById("Memo3").value = "";
+        document.getElementById("Memo1").focus();
+        document.getElementById("Memo1").setSelectionRange(0, dragged.length);
+      }, { statement, held, dragged });
+      const from = await p.locator("#Memo1").boundingBox();
+      const to = await p.locator("#Edit3").boundingBox();
+      // On the selection's first character, then over the box in steps, as a hand moves.
+      await p.mouse.move(from.x + 8, from.y + 10);
+      await p.mouse.down();
+      await p.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 10 });
+      await p.mouse.up();
+      // The text goes in wherever it was dropped among the x's.
+      const shown = await p.inputValue("#Edit3");
+      assert.ok(shown.includes(kept) && shown.replace(kept, "") === held,
+                `Edit3: ${shown.length} code units where ${held.length} x's and ${JSON.stringify(kept)} were expected; ${JSON.stringify(shown.replace(/x+/g, "x…"))}`);
+      assert.equal(await p.inputValue("#Memo1"), cut ? statement : statement.slice(dragged.length), "what the statement keeps");
+      await saysCut(p, "Edit3", cut, shown);
+      // Undo takes the drop back: the whole move, or the copy's insertion alone.
+      await p.keyboard.press("Control+Z");
+      assert.equal(await p.inputValue("#Edit3"), held, "Edit3 undone");
+      assert.equal(await p.inputValue("#Memo1"), statement, "the statement after the undo");
+      await p.context().close();
+    });
+  }
+
   test("keeps its buttons disabled until the engine has loaded", async () => {
     const p = await openPage({}, () => {
       const instantiate = WebAssembly.instantiate;
