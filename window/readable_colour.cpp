@@ -12,10 +12,10 @@ constexpr int MixSteps = 100;
 
 // On whole 8-bit channels, as it is drawn, so that a mix that stands out here stands out on the screen.
 QColor Mixed(const QColor& from, const QColor& to, float share) {
-    return QColor(QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-                                   from.greenF() + (to.greenF() - from.greenF()) * share,
-                                   from.blueF() + (to.blueF() - from.blueF()) * share)
-                      .rgb());
+    return QColor::fromRgb(QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                                            from.blueF() + (to.blueF() - from.blueF()) * share)
+                               .rgb());
 }
 
 double LeastContrast(const QColor& colour, std::initializer_list<QColor> grounds) {
