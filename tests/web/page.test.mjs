@@ -606,42 +606,51 @@ describe("the page", () => {
     await p.context().close();
   });
 
-  // A selection of the statement dragged with the mouse into the first guess box, which holds letters x and room
-  // for `room` characters more: a drop that will be cut is a copy, so that the statement keeps what it had, and
-  // a drop that fits whole stays a move.
+  // A selection at the start of the box `from`, which holds `source`, dragged with the mouse into the box `into`,
+  // which holds letters x and room for `room` characters more once the dragged text has left it: a drop that
+  // will be cut is a copy, so that the source keeps what it had, and a drop that fits whole stays a move, inside
+  // one box too.
   const drops = [
-    ["a drop that will be cut is a copy", { statement: "hello world", dragged: "hello", room: 3, kept: "hel", cut: true }],
-    ["a drop of emoji that will be cut is a copy, on whole characters", { statement: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 1, kept: "\u{1F600}", cut: true }],
-    ["a drop that exactly fits is a move", { statement: "hello world", dragged: "hello", room: 5, kept: "hello", cut: false }],
+    ["a drop that will be cut is a copy", { from: "Memo1", into: "Edit3", source: "hello world", dragged: "hello", room: 3, kept: "hel", cut: true }],
+    ["a drop of emoji that will be cut is a copy, on whole characters", { from: "Memo1", into: "Edit3", source: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 1, kept: "\u{1F600}", cut: true }],
+    ["a drop that exactly fits is a move", { from: "Memo1", into: "Edit3", source: "hello world", dragged: "hello", room: 5, kept: "hello", cut: false }],
+    ["a drop of emoji that fits in characters, not in code units, is a move", { from: "Memo1", into: "Edit3", source: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 2, kept: "\u{1F600}\u{1F600}", cut: false }],
+    ["a move inside a full box is a move", { from: "Edit3", into: "Edit3", source: "hello", dragged: "hello", room: 0, kept: "hello", cut: false }],
   ];
-  for (const [what, { statement, dragged, room, kept, cut }] of drops) {
-    test(`drags text from box to box with the mouse: ${what}`, async () => {
+  for (const [what, { from, into, source, dragged, room, kept, cut }] of drops) {
+    test(`drags text with the mouse: ${what}`, async () => {
       const p = await openPage();
-      const held = "x".repeat(texts.limits[textBoxIds.indexOf("Edit3")] - room);
-      await p.evaluate(({ statement, held, dragged }) => {
-        document.getElementById("Memo1").value = statement;
-        document.getElementById("Edit3").value = held;
+      const inside = from === into;
+      const held = "x".repeat(texts.limits[textBoxIds.indexOf(into)] - room - (inside ? [...source].length : 0));
+      const before = inside ? source + held : source;
+      // A press in the box first, as a hand selecting there makes: without one, Chromium starts no drag from
+      // the selection of a long text set by script.
+      const start = await p.locator(`#${from}`).boundingBox();
+      await p.mouse.click(start.x + 8, start.y + Math.min(10, start.height / 2));
+      await p.evaluate(({ from, into, before, held, dragged }) => {
+        document.getElementById(into).value = held;
+        document.getElementById(from).value = before;
         document.getElementById("Memo3").value = "";
-        document.getElementById("Memo1").focus();
-        document.getElementById("Memo1").setSelectionRange(0, dragged.length);
-      }, { statement, held, dragged });
-      const from = await p.locator("#Memo1").boundingBox();
-      const to = await p.locator("#Edit3").boundingBox();
+        document.getElementById(from).focus();
+        document.getElementById(from).setSelectionRange(0, dragged.length);
+      }, { from, into, before, held, dragged });
+      const to = await p.locator(`#${into}`).boundingBox();
       // On the selection's first character, then over the box in steps, as a hand moves.
-      await p.mouse.move(from.x + 8, from.y + 10);
+      await p.mouse.move(start.x + 8, start.y + Math.min(10, start.height / 2));
       await p.mouse.down();
       await p.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 10 });
       await p.mouse.up();
       // The text goes in wherever it was dropped among the x's.
-      const shown = await p.inputValue("#Edit3");
-      assert.ok(shown.includes(kept) && shown.replace(kept, "") === held,
-                `Edit3: ${shown.length} code units where ${held.length} x's and ${JSON.stringify(kept)} were expected; ${JSON.stringify(shown.replace(/x+/g, "x…"))}`);
-      assert.equal(await p.inputValue("#Memo1"), cut ? statement : statement.slice(dragged.length), "what the statement keeps");
-      await saysCut(p, "Edit3", cut, shown);
+      const shown = await p.inputValue(`#${into}`);
+      const rest = inside ? held + source.slice(dragged.length) : held;
+      assert.ok(shown.includes(kept) && shown.replace(kept, "") === rest && !(inside && shown === before),
+                `${into}: ${shown.length} code units where ${rest.length} x's and ${JSON.stringify(kept)} were expected; ${JSON.stringify(shown.replace(/x+/g, "x…"))}`);
+      if (!inside) assert.equal(await p.inputValue(`#${from}`), cut ? source : source.slice(dragged.length), `what ${from} keeps`);
+      await saysCut(p, into, cut, shown);
       // Undo takes the drop back: the whole move, or the copy's insertion alone.
       await p.keyboard.press("Control+Z");
-      assert.equal(await p.inputValue("#Edit3"), held, "Edit3 undone");
-      assert.equal(await p.inputValue("#Memo1"), statement, "the statement after the undo");
+      if (!inside) assert.equal(await p.inputValue(`#${into}`), held, `${into} undone`);
+      assertSameText(await p.inputValue(`#${from}`), before, `${from} after the undo`);
       await p.context().close();
     });
   }
