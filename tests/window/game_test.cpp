@@ -70,7 +70,15 @@ void TGameTest::clickInMenus(QAction* action) {
     QVERIFY(menu != nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // The pointer moves onto the item first, in steps, as a hand's does: from Qt 6.8 a menu takes a click
+    // only from a pointer that has moved since the menu opened.
+    const QPoint item = menu->actionGeometry(action).center();
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(menu, QPoint(item.x() * step / 8, item.y()));
+    }
+    QTRY_COMPARE(menu->activeAction(), action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, item);
 }
 
 void TGameTest::pressKeys(const QKeySequence& keys) {
