@@ -284,8 +284,15 @@ check_on_host() {
     dpkg-deb --extract "$deb" "$unpacked"
     # Fortify finds no call to protect: the program's only candidates are the memcpy and memmove inside the
     # standard library's containers, whose sizes are known only at run time. Control-flow protection needs a
-    # CPU feature that Debian 12's default flags do not turn on.
-    hardening-check --nofortify --nocfprotection "$unpacked/usr/games/quillory"
+    # CPU feature that Debian 12's default flags do not turn on. Branch protection, which Debian 13's
+    # hardening-check also asks for, is built in (-fcf-protection), but on amd64 Debian's own C start files
+    # (Scrt1.o, crti.o, crtn.o) carry no IBT and SHSTK properties, so the linker leaves them off every
+    # program (ld -z cet-report=warning names those three files alone).
+    local unchecked=(--nofortify --nocfprotection)
+    if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+        unchecked+=(--nobranchprotection)
+    fi
+    hardening-check "${unchecked[@]}" "$unpacked/usr/games/quillory"
     if readelf --dynamic "$unpacked/usr/games/quillory" | grep -E 'RUNPATH|RPATH'; then
         echo "the program carries a library search path"
         return 1
