@@ -289,7 +289,7 @@ check_on_host() {
     # (Scrt1.o, crti.o, crtn.o) carry no IBT and SHSTK properties, so the linker leaves them off every
     # program (ld -z cet-report=warning names those three files alone).
     local unchecked=(--nofortify --nocfprotection)
-    if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    if [[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]]; then
         unchecked+=(--nobranchprotection)
     fi
     hardening-check "${unchecked[@]}" "$unpacked/usr/games/quillory"
