@@ -336,14 +336,15 @@ check_on_host() {
     stop_server
 
     # Wayland with no X server, once the Recommends (Qt's Wayland plugin among them) are in: this system's
-    # weston, its socket shared with the root; the protocol log shows the program giving its surface its title.
+    # weston, its socket shared with the root; the protocol log shows the program giving its surface its title
+    # (an object is "xdg_toplevel@16" in Debian 12's libwayland log, "xdg_toplevel#16" from Debian 13's on).
     # apt-get satisfy takes the field as it is, alternatives and all.
     apt_in_root "$root" satisfy --no-install-recommends "$(dpkg-deb --field "$deb" Recommends)" ||
         { echo "the Recommends do not install"; return 1; }
     local runtime="$scratch/runtime"
     mkdir -m 700 "$runtime"
     socket_made() { [ -S "$runtime/wayland-check" ]; }
-    wayland_window_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Quillory")' "$scratch/Wayland.log"; }
+    wayland_window_shown() { grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Quillory")' "$scratch/Wayland.log"; }
     start_server socket_made env XDG_RUNTIME_DIR="$runtime" \
         weston --backend=headless-backend.so --socket=wayland-check --idle-time=0
     "${sudo[@]}" mkdir -p -m 700 "$root/run/wayland"
