@@ -24,8 +24,8 @@ endfunction()
 
 quillory_engine_constant(tally.h MaxCount QUILLORY_MAX_COUNT)
 quillory_engine_constant(commands.h LargestGuess QUILLORY_LARGEST_GUESS)
-quillory_engine_constant(front_ends.h LongestStatement QUILLORY_LONGEST_STATEMENT)
-quillory_engine_constant(front_ends.h LongestLineText QUILLORY_LONGEST_LINE_TEXT)
+quillory_engine_constant(box_limits.h LongestStatement QUILLORY_LONGEST_STATEMENT)
+quillory_engine_constant(box_limits.h LongestLineText QUILLORY_LONGEST_LINE_TEXT)
 
 # The lines keep the spaces at their ends, as the boxes have always shown them.
 string(JOIN "\n" QUILLORY_DEFAULT_STATEMENT

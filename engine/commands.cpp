@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace quillory {
 namespace {
 
-void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest) {
-    for (auto n = static_cast<std::int32_t>(WordTable.size()); n <= largest; ++n) {
-        TWordCountRec& entry = WordTable.emplace_back();
-        entry.Text = IntToWords(n);
-        CountLetters(settings, entry);
-    }
-}
-
-// The values a count's loop takes: from the statement's own count to MaxCount when it is switched on (no
-// smaller value can fit, as number words add only non-negative counts), the single -1 when it is off.
+// The values a count's loop takes: from the statement's own count to MaxCount when it is switched on, the
+// single -1 when it is off.
 struct SearchRange {
     std::int32_t first;
     std::int32_t last;
@@ -47,26 +40,40 @@ void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTall
     TallyWordsUpTo(settings, WordTable, MaxCount);
 }
 
-std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
-                                     TWordTable& WordTable) {
+std::vector<TFilling> ListFillings(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
+                                   TWordTable& WordTable, std::size_t limit) {
     PrepareTallies(settings, SentenceTally, WordTable);
-    if (NothingToSolve(settings)) {
-        return {NothingToSolveLine};
-    }
     const auto& counts = SentenceTally.Counts;
     const SearchRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
     const SearchRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
     const SearchRange vowels = RangeOf(settings.CountVowels, counts[Vowels]);
-    std::vector<std::string> lines;
+    std::vector<TFilling> fillings;
     for (std::int32_t a = first.first; a <= first.last; ++a) {
         for (std::int32_t b = second.first; b <= second.last; ++b) {
             for (std::int32_t c = vowels.first; c <= vowels.last; ++c) {
+                if (fillings.size() == limit) {
+                    return fillings;
+                }
                 if (CandidateFits(SentenceTally, WordTable, a, b, c)) {
-                    lines.emplace_back();
-                    lines.push_back(CandidatePhrase(settings, WordTable, a, b, c));
+                    fillings.push_back({a, b, c});
                 }
             }
         }
+    }
+    return fillings;
+}
+
+std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
+                                     TWordTable& WordTable) {
+    if (NothingToSolve(settings)) {
+        PrepareTallies(settings, SentenceTally, WordTable);
+        return {NothingToSolveLine};
+    }
+    std::vector<std::string> lines;
+    for (const TFilling& filling :
+         ListFillings(settings, SentenceTally, WordTable, std::numeric_limits<std::size_t>::max())) {
+        lines.emplace_back();
+        lines.push_back(CandidatePhrase(settings, WordTable, filling[0], filling[1], filling[2]));
     }
     if (lines.empty()) {
         lines.emplace_back("No solution");

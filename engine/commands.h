@@ -3,9 +3,13 @@
 // Both commands start from whatever SentenceTally and WordTable hold, rebuild them for the settings and
 // return the answer lines; nothing is kept between calls.
 //
-// SolvePuzzle tries, for each switched-on count, every value from the statement's own count up to MaxCount
-// (a switched-off count takes the single value -1), and lists an empty line and the phrase for each
-// candidate that fits, or "No solution".
+// ListFillings tries, for each switched-on count, every value from the statement's own count up to MaxCount
+// (a switched-off count takes the single value -1), the first letter's count outermost, and gives the
+// candidates that fit, as values and in that order, each once; it stops after `limit` of them. The loop
+// starts at the statement's own count because no smaller value can fit: number words only add to it.
+//
+// SolvePuzzle lists an empty line and the phrase for each filling that ListFillings gives, or
+// "No solution".
 //
 // With all three counts switched off there is nothing to find or judge: both commands answer with
 // NothingToSolveLine alone, and every verdict is NotTested.
@@ -25,6 +29,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +48,13 @@ inline constexpr const char* NothingToSolveLine =
 
 // Tallies the statement and the words for 0..MaxCount; the table ends up with exactly MaxCount + 1 entries.
 void PrepareTallies(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TWordTable& WordTable);
+
+// The counts of a filling, in the order of TWordCountRec::Counts; -1 for a switched-off count.
+using TFilling = std::array<std::int32_t, 3>;
+
+[[nodiscard]] std::vector<TFilling> ListFillings(const TPuzzleSettings& settings,
+                                                 TWordCountRec& SentenceTally, TWordTable& WordTable,
+                                                 std::size_t limit);
 
 [[nodiscard]] std::vector<std::string> SolvePuzzle(const TPuzzleSettings& settings,
                                                    TWordCountRec& SentenceTally, TWordTable& WordTable);

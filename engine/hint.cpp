@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "puzzle_maker.h"
+#include "count_names.h"
 
 namespace quillory {
 namespace {
@@ -93,10 +93,7 @@ std::string HintLine(const TPuzzleSettings& settings, const THint& hint) {
         case THintKind::NoFilling:
             return "No solution";
     }
-    const std::string counted = hint.Box == FirstLetter    ? settings.Letter1Text + "'s"
-                                : hint.Box == SecondLetter ? settings.Letter2Text + "'s"
-                                                           : std::string("vowels");
-    return "Hint: the count of " + counted + " is " + hint.Word + ".";
+    return "Hint: the count of " + CountName(settings, hint.Box) + " is " + hint.Word + ".";
 }
 
 }  // namespace quillory

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "count_names.h"
+
 namespace quillory {
 namespace {
 
@@ -45,17 +47,6 @@ constexpr std::uint64_t LetterCount = 26;
 constexpr std::uint64_t LetterPairCount = LetterCount * (LetterCount - 1);
 constexpr std::uint64_t CandidateCount = PuzzleWordings.size() * LetterPairCount;
 
-// The values a count takes in a filling, as SolvePuzzle tries them: from the statement's own count (the
-// number words only add to it) to MaxCount when the count is switched on, the single -1 when it is off.
-struct CountRange {
-    std::int32_t lowest;
-    std::int32_t highest;
-};
-
-CountRange RangeOf(bool switchedOn, std::int32_t sentenceCount) {
-    return switchedOn ? CountRange{sentenceCount, MaxCount} : CountRange{-1, -1};
-}
-
 // splitmix64: a fixed generator, so that a seed makes the same puzzle everywhere.
 std::uint64_t NextDraw(std::uint64_t& state) {
     state += 0x9E3779B97F4A7C15U;
@@ -91,29 +82,6 @@ constexpr std::uint32_t Mix32(std::uint32_t value) {
 }
 
 }  // namespace
-
-std::vector<TFilling> ListFillings(const TPuzzleSettings& settings, TWordCountRec& SentenceTally,
-                                   TWordTable& WordTable, std::size_t limit) {
-    PrepareTallies(settings, SentenceTally, WordTable);
-    const auto& counts = SentenceTally.Counts;
-    const CountRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
-    const CountRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
-    const CountRange vowels = RangeOf(settings.CountVowels, counts[Vowels]);
-    std::vector<TFilling> fillings;
-    for (std::int32_t a = first.lowest; a <= first.highest; ++a) {
-        for (std::int32_t b = second.lowest; b <= second.highest; ++b) {
-            for (std::int32_t c = vowels.lowest; c <= vowels.highest; ++c) {
-                if (CandidateFits(SentenceTally, WordTable, a, b, c)) {
-                    if (fillings.size() == limit) {
-                        return fillings;
-                    }
-                    fillings.push_back({a, b, c});
-                }
-            }
-        }
-    }
-    return fillings;
-}
 
 TPuzzleSettings FillWording(std::string_view wording, char letter1, char letter2) {
     TPuzzleSettings settings{std::string(wording), std::string(1, letter1), std::string(1, letter2)};
@@ -151,15 +119,12 @@ std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day) 
 }
 
 std::string NewPuzzleLine(const TPuzzleSettings& settings) {
+    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
     std::vector<std::string> asked;
-    if (settings.CountLetter1) {
-        asked.push_back(settings.Letter1Text + "'s");
-    }
-    if (settings.CountLetter2) {
-        asked.push_back(settings.Letter2Text + "'s");
-    }
-    if (settings.CountVowels) {
-        asked.emplace_back("vowels");
+    for (std::size_t count = 0; count < switchedOn.size(); ++count) {
+        if (switchedOn[count]) {
+            asked.push_back(CountName(settings, count));
+        }
     }
     if (asked.empty()) {
         return "A new puzzle, with every count switched off: there is nothing to find.";

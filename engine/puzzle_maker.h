@@ -1,10 +1,5 @@
 // Puzzle maker: a new puzzle from a seed, the same on every platform, and the line that announces it.
 //
-// ListFillings gives the fillings that SolvePuzzle lists, as values and in its order (the first letter's
-// count outermost), each once: a switched-off count is -1 in every filling, where SolvePuzzle repeats each
-// filling for every value of that count's loop. It stops after `limit` fillings. Like the commands, it
-// rebuilds SentenceTally and WordTable for the settings.
-//
 // MakePuzzle turns a seed into settings for which SolvePuzzle finds exactly one filling: one of
 // PuzzleWordings with two different letters from A to Z, in upper case, in place of its {1} and {2}, and all
 // three counts switched on. The seed orders the whole table of candidates, every wording with every ordered
@@ -44,13 +39,6 @@ inline constexpr std::array<std::string_view, 5> PuzzleWordings{
     "My own count: __________ {1}'s, __________ {2}'s, __________ vowels.",
     "Just __________ {1}'s, __________ {2}'s, and __________ vowels make up this puzzle.",
 };
-
-// The counts of a filling, in the order of TWordCountRec::Counts; -1 for a switched-off count.
-using TFilling = std::array<std::int32_t, 3>;
-
-[[nodiscard]] std::vector<TFilling> ListFillings(const TPuzzleSettings& settings,
-                                                 TWordCountRec& SentenceTally, TWordTable& WordTable,
-                                                 std::size_t limit);
 
 // The wording's statement with the letters in place of its first {1} and {2}, where it has them, and the
 // letters in the letter boxes.

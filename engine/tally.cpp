@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "number_words.h"
+
 namespace quillory {
 namespace {
 
@@ -111,6 +113,14 @@ void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec) {
     for (std::size_t k = 0; k < counts.size(); ++k) {
         rec.Counts[k] = static_cast<std::int32_t>(
             std::min<std::int64_t>(counts[k], std::numeric_limits<std::int32_t>::max()));
+    }
+}
+
+void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest) {
+    for (auto n = static_cast<std::int32_t>(WordTable.size()); n <= largest; ++n) {
+        TWordCountRec& entry = WordTable.emplace_back();
+        entry.Text = IntToWords(n);
+        CountLetters(settings, entry);
     }
 }
 

@@ -49,6 +49,10 @@ struct TCandidate {
 // Recomputes rec.Counts from rec.Text; nothing else changes.
 void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec);
 
+// Appends to the table the tallied words of each number from its size up to `largest`, so that entry n
+// tallies IntToWords(n); a table that reaches `largest` already is left as it is.
+void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest);
+
 // Whether each count of the candidate (a, b, c) holds, in the order of TWordCountRec::Counts; an untested
 // count holds. Every tested value must have an entry in the table.
 [[nodiscard]] std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "announcement.h"
+#include "box_limits.h"
 #include "commands.h"
-#include "front_ends.h"
+#include "count_names.h"
 #include "hint.h"
 #include "how_to_play.h"
+#include "links.h"
 #include "puzzle_maker.h"
 
 namespace {
@@ -179,4 +182,5 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("hint", &Hint);
     emscripten::function("howToPlayLines", &HowToPlayLines);
     emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
+    emscripten::function("linkDirectionControlsLine", &quillory::LinkDirectionControlsLine);
 }

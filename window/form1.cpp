@@ -18,8 +18,9 @@
 
 #include "about_box.h"
 #include "accessible_roles.h"
+#include "announcement.h"
 #include "announcer.h"
-#include "front_ends.h"
+#include "count_names.h"
 #include "game_menu.h"
 #include "hint.h"
 #include "how_to_play_dialog.h"

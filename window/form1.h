@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "box_limits.h"
 #include "commands.h"
-#include "front_ends.h"
 #include "puzzle_seeds.h"
 
 class TAnnouncer;

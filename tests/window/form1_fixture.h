@@ -10,9 +10,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include "box_limits.h"
+#include "count_names.h"
 #include "form1.h"
 #include "form1_ui.h"
-#include "front_ends.h"
 #include "puzzle_fixtures.h"
 
 Q_DECLARE_METATYPE(quillory::TCountVerdict)

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "announcement.h"
 #include "announcer.h"
 #include "form1_fixture.h"
-#include "front_ends.h"
 #include "how_to_play.h"
 #include "puzzle_maker.h"
 
