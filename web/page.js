@@ -79,20 +79,29 @@ function clearVerdicts() {
 }
 
 // Each text box as tall as its text, so that it shows whole at any width, up to the most that the style
-// allows; never less than the rows that it was built with.
+// allows; never less than the rows that it was built with. Measuring lays the box's text out, which takes
+// long in a full box: an edit measures it once, as drawing it will, and only a box that may have room to
+// spare (its text shorter than before and no longer overflowing) is measured again from its rows up.
 const textAreas = [...document.querySelectorAll("textarea")];
-function fitHeight(box) {
-  box.style.height = "auto";
-  const frame = box.offsetHeight - box.clientHeight;
+const fittedLength = new WeakMap();
+function fitHeight(box, edited = false) {
+  const shrunk = box.value.length < (fittedLength.get(box) ?? 0);
+  fittedLength.set(box, box.value.length);
+  if (!edited || (shrunk && box.scrollHeight <= box.clientHeight)) {
+    box.style.height = "auto";
+  }
   if (box.scrollHeight > box.clientHeight) {
-    box.style.height = `${box.scrollHeight + frame}px`;
+    const height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
+    if (box.style.height !== height) {
+      box.style.height = height;
+    }
   }
 }
 for (const box of textAreas) {
-  box.addEventListener("input", () => fitHeight(box));
+  box.addEventListener("input", () => fitHeight(box, true));
 }
-window.addEventListener("resize", () => textAreas.forEach(fitHeight));
-window.addEventListener("beforeprint", () => textAreas.forEach(fitHeight));
+window.addEventListener("resize", () => textAreas.forEach((box) => fitHeight(box)));
+window.addEventListener("beforeprint", () => textAreas.forEach((box) => fitHeight(box)));
 
 // After a command the answer box comes into view where it is not wholly in view already; the focus stays.
 function bringAnswersIntoView() {
@@ -318,6 +327,10 @@ function start(engine) {
       dropIsCopy = dragSource !== null && fitting.length < head.length;
     });
     box.addEventListener("beforeinput", (event) => {
+      // A maxLength set for an insertion that the browser then made nothing of would outlive it.
+      if (!event.isComposing) {
+        box.removeAttribute("maxlength");
+      }
       if (event.inputType === "deleteByDrag" && dropIsCopy) {
         event.preventDefault();
         return;
@@ -339,9 +352,17 @@ function start(engine) {
       if (fitting.length === head.length) {
         return;
       }
-      event.preventDefault();
-      if (fitting !== "") {
-        insertAsOwnEdit(box, fitting);
+      // A text area takes what fits through its own insertion, held to it by maxLength, which is as quick
+      // for any text as for one line and is one step of the box's undo: execCommand takes seconds for a long
+      // text of many lines. A one-line box would drop the line breaks that its maxLength counted and so might
+      // take half of a surrogate pair; it takes its few thousand characters through execCommand.
+      if (fitting !== "" && box instanceof HTMLTextAreaElement) {
+        box.maxLength = keptUnits() + fitting.length;
+      } else {
+        event.preventDefault();
+        if (fitting !== "") {
+          insertAsOwnEdit(box, fitting);
+        }
       }
       cut();
     });
@@ -384,10 +405,12 @@ function start(engine) {
       history.replaceState(null, "", fragment);
     }
   };
-  const pushAddress = () => {
+  // The entry left keeps the edits that it is still waiting for, written before the new puzzle goes in.
+  const putPuzzleInNewEntry = (puzzle) => {
     if (addressWaiting) {
       writeAddress();
     }
+    putPuzzle(puzzle);
     history.pushState(null, "", puzzleFragment(shownPuzzle()));
   };
   for (const control of [statement, ...letterBoxes]) {
@@ -409,6 +432,9 @@ function start(engine) {
   // saying so; one that cannot be read gives the first puzzle and a line that says so. The entry is then
   // rewritten to what the boxes hold.
   const fragmentBoxes = [["statement", "Statement"], ["letter1", "Letter1"], ["letter2", "Letter2"]];
+  // The direction embeddings, overrides and isolates, with which a link's statement could show its letters
+  // in another order than the one that is counted and read. Typed or pasted, they are the player's own.
+  const directionControls = /[\u202A-\u202E\u2066-\u2069]/g;
   const longestFragment =
     // A character takes at most 12 characters percent-encoded (4 UTF-8 bytes), plus the names.
     12 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 16;
@@ -418,6 +444,15 @@ function start(engine) {
     const linked = readPuzzleFragment(location.hash, longestFragment);
     const lines = [];
     if (linked) {
+      let hadControls = false;
+      for (const [key] of fragmentBoxes) {
+        const kept = linked[key].replace(directionControls, "");
+        hadControls ||= kept !== linked[key];
+        linked[key] = kept;
+      }
+      if (hadControls) {
+        lines.push(engine.linkDirectionControlsLine());
+      }
       for (const [key, kind] of fragmentBoxes) {
         const longest = engine.longestText(engine.InputBox[kind]);
         if (characterCount(linked[key]) > longest) {
@@ -457,8 +492,7 @@ function start(engine) {
     return today.join("-") !== dayGiven ? daySeed(today) : crypto.getRandomValues(new Uint32Array(1))[0];
   };
   const givePuzzle = (puzzle) => {
-    putPuzzle(puzzle);
-    pushAddress();
+    putPuzzleInNewEntry(puzzle);
     const line = engine.newPuzzleLine(...settings());
     show(line, [line]);
     bringAnswersIntoView();
@@ -488,8 +522,7 @@ function start(engine) {
   });
 
   startOverButton.addEventListener("click", () => {
-    putPuzzle(builtPuzzle());
-    pushAddress();
+    putPuzzleInNewEntry(builtPuzzle());
     show(answers.defaultValue, [answers.defaultValue]);
     bringAnswersIntoView();
   });
@@ -541,7 +574,7 @@ window.addEventListener("pageshow", (event) => {
   if (unplayable) {
     answers.value = unplayable;
   }
-  textAreas.forEach(fitHeight);
+  textAreas.forEach((box) => fitHeight(box));
 });
 
 if (typeof WebAssembly !== "object") {

@@ -179,6 +179,7 @@ async function engineTexts(p) {
     return {
       limits: boxes.map((box) => engine.longestText(engine.InputBox[box])),
       cutLines: boxes.map((box) => engine.textCutLine(engine.InputBox[box])),
+      directionControlsLine: engine.linkDirectionControlsLine(),
       verdictTexts: { NotTested: "", Holds: held[2], DoesNotHold: failed[2], NotANumber: said[1] },
     };
   });
@@ -609,15 +610,19 @@ describe("the page", () => {
   // A selection at the start of the box `from`, which holds `source`, dragged with the mouse into the box `into`,
   // which holds letters x and room for `room` characters more once the dragged text has left it: a drop that
   // will be cut is a copy, so that the source keeps what it had, and a drop that fits whole stays a move, inside
-  // one box too.
+  // one box too. A copy (Ctrl held) keeps the dragged text where it was, in the box it goes into too, and so
+  // takes only the room beside all that box holds.
   const drops = [
     ["a drop that will be cut is a copy", { from: "Memo1", into: "Edit3", source: "hello world", dragged: "hello", room: 3, kept: "hel", cut: true }],
     ["a drop of emoji that will be cut is a copy, on whole characters", { from: "Memo1", into: "Edit3", source: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 1, kept: "\u{1F600}", cut: true }],
     ["a drop that exactly fits is a move", { from: "Memo1", into: "Edit3", source: "hello world", dragged: "hello", room: 5, kept: "hello", cut: false }],
     ["a drop of emoji that fits in characters, not in code units, is a move", { from: "Memo1", into: "Edit3", source: "\u{1F600}\u{1F600} world", dragged: "\u{1F600}\u{1F600}", room: 2, kept: "\u{1F600}\u{1F600}", cut: false }],
     ["a move inside a full box is a move", { from: "Edit3", into: "Edit3", source: "hello", dragged: "hello", room: 0, kept: "hello", cut: false }],
+    ["a copy inside a full one-line box puts nothing in", { from: "Edit3", into: "Edit3", source: "hello", dragged: "hel", room: 0, copy: true, kept: "", cut: true }],
+    ["a copy inside a multi-line box takes its room", { from: "Memo1", into: "Memo1", source: "hello", dragged: "hel", room: 2, copy: true, kept: "he", cut: true }],
+    ["a copy that will be cut, into a text area", { from: "Edit3", into: "Memo1", source: "hello", dragged: "hello", room: 3, copy: true, kept: "hel", cut: true }],
   ];
-  for (const [what, { from, into, source, dragged, room, kept, cut }] of drops) {
+  for (const [what, { from, into, source, dragged, room, copy = false, kept, cut }] of drops) {
     test(`drags text with the mouse: ${what}`, async () => {
       const p = await openPage();
       const inside = from === into;
@@ -636,16 +641,19 @@ describe("the page", () => {
       }, { from, into, before, held, dragged });
       const to = await p.locator(`#${into}`).boundingBox();
       // On the selection's first character, then over the box in steps, as a hand moves.
+      if (copy) await p.keyboard.down("Control");
       await p.mouse.move(start.x + 8, start.y + Math.min(10, start.height / 2));
       await p.mouse.down();
       await p.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 10 });
       await p.mouse.up();
+      if (copy) await p.keyboard.up("Control");
       // The text goes in wherever it was dropped among the x's.
       const shown = await p.inputValue(`#${into}`);
-      const rest = inside ? held + source.slice(dragged.length) : held;
-      assert.ok(shown.includes(kept) && shown.replace(kept, "") === rest && !(inside && shown === before),
-                `${into}: ${shown.length} code units where ${rest.length} x's and ${JSON.stringify(kept)} were expected; ${JSON.stringify(shown.replace(/x+/g, "x…"))}`);
-      if (!inside) assert.equal(await p.inputValue(`#${from}`), cut ? source : source.slice(dragged.length), `what ${from} keeps`);
+      const rest = inside ? (copy ? before : held + source.slice(dragged.length)) : held;
+      const at = shown.indexOf(kept, inside && copy ? source.length : 0);
+      assert.ok(at >= 0 && shown.slice(0, at) + shown.slice(at + kept.length) === rest && !(inside && !copy && shown === before),
+                `${into}: ${shown.length} code units where ${rest.length} others and ${JSON.stringify(kept)} were expected; ${JSON.stringify(shown.replace(/x+/g, "x…"))}`);
+      if (!inside) assert.equal(await p.inputValue(`#${from}`), cut || copy ? source : source.slice(dragged.length), `what ${from} keeps`);
       await saysCut(p, into, cut, shown);
       // Undo takes the drop back: the whole move, or the copy's insertion alone.
       await p.keyboard.press("Control+Z");
@@ -721,6 +729,9 @@ describe("the page", () => {
       marks: ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title),
     }));
     const left = await playing();
+    // Shown again from the back-forward cache, the page is as it was left.
+    await p.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true })));
+    assert.deepEqual(await playing(), left, "shown again from the back-forward cache");
     await p.goto("about:blank");
     await p.goBack();
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
@@ -841,14 +852,15 @@ describe("the page", () => {
       const box = document.getElementById("Memo3").getBoundingClientRect();
       return box.top >= -1 && box.bottom <= document.documentElement.clientHeight + 1;  // within a pixel, which layout rounds
     });
+    // The view at the page's top, as far from the answers as it goes, or past them, below the page's end.
     const commands = [["#SolveitBtn", "Enter"], ["#CheckitBtn", "Space"], ["#Edit5", "Enter"], ["#NewPuzzleBtn", "Enter"],
-                      ["#TodaysPuzzleBtn", "Space"], ["#HintBtn", "Enter"], ["#StartOverBtn", "Space"]];
-    for (const [selector, key] of commands) {
-      // The focus on the control, the view at the page's top, as far from the answers as it goes.
-      await p.evaluate((selector) => {
+                      ["#TodaysPuzzleBtn", "Space"], ["#HintBtn", "Enter"], ["#StartOverBtn", "Space"], ["#SolveitBtn", "Enter", "below"]];
+    for (const [selector, key, from = "top"] of commands) {
+      await p.evaluate(({ selector, from }) => {
         document.querySelector(selector).focus({ preventScroll: true });
-        window.scrollTo(0, 0);
-      }, selector);
+        document.body.style.paddingBottom = from === "below" ? "3000px" : "";
+        window.scrollTo(0, from === "below" ? document.documentElement.scrollHeight : 0);
+      }, { selector, from });
       assert.equal(await answersInView(), false, `${selector}: the answers start out of view`);
       await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
       await p.keyboard.press(key);
@@ -1037,6 +1049,11 @@ describe("the page", () => {
     for (let k = 0; k < 3; ++k) await p.click("#HintBtn");
     await p.click("#CheckitBtn");
     assert.match(await p.inputValue("#Memo3"), / is correct!$/);
+    // A hint changes a guess, and so takes away the marks of the check before it, which no longer hold.
+    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["0", "0", "0"] });
+    await p.click("#CheckitBtn");
+    await p.click("#HintBtn");
+    assert.equal((await guessesAndMarks(p)).filter((box) => box.endsWith("drawn")).length, 1, "marks after a check and a hint");
     await p.context().close();
   });
 
@@ -1091,11 +1108,21 @@ describe("the page", () => {
                    ["Forward", () => p.goForward(), builtPuzzle]];
     for (const [what, step, puzzle] of steps) {
       await p.fill("#Edit4", "3");
+      await p.click("#SolveitBtn");
       await step();
       await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
       assert.deepEqual(await shownPuzzle(p), puzzle, what);
       assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
+      assert.equal(await p.inputValue("#Memo3"), "Answer displays here.", `${what}: the answers of the puzzle left`);
     }
+    // A new puzzle straight after typing, before the pause that writes the address, keeps every keystroke in the
+    // entry that it leaves.
+    await p.focus("#Memo1");
+    await p.keyboard.press("Control+End");
+    await p.keyboard.type(" typed");
+    await p.click("#NewPuzzleBtn");
+    await p.goBack();
+    await p.waitForFunction(() => document.getElementById("Memo1").value.endsWith(" typed"));
     await p.context().close();
   });
 
@@ -1118,12 +1145,18 @@ describe("the page", () => {
     ["invalid UTF-8", "#s=%FF%FE&a=T", {}, ["unreadable"]],
     ["an encoded lone surrogate", "#a=%ED%A0%80", {}, ["unreadable"]],
     ["switches that are not three digits", "#on=1", {}, ["unreadable"]],
+    ["four switches", "#on=1111", {}, ["unreadable"]],
+    ["an equals sign in a text", "#s=a=b&a==", { statement: "a=b", letter1: "=" }, []],
+    ["direction controls, which are taken out", "#s=%E2%80%AEabc%E2%80%AC+%E2%81%A6d%E2%81%A9&a=%E2%80%AAT&b=%E2%80%8FS",
+     { statement: "abc d", letter1: "T", letter2: "\u200fS" }, ["directions"]],
+    ["direction controls in a letter cut to fit", `#a=%E2%80%AE${"T".repeat(5000)}`, { letter1: pastedInto("Edit1", "T".repeat(5000)) }, ["directions", "Letter1"]],
     ["1.5 MB", `#s=${"a".repeat(1.5 * 1024 * 1024)}`, {}, ["unreadable"]],
   ];
   test("opens any fragment of a link safely, within the boxes' limits, and says what it left out", async () => {
     const { unreadable } = await enginePuzzle(page, { seed: 0 });
     // The cut lines are in the engine's order of boxes, which starts with these three.
-    const lineOf = (box) => (box === "unreadable" ? unreadable : texts.cutLines[["Statement", "Letter1", "Letter2"].indexOf(box)]);
+    const lineOf = (box) => ({ unreadable, directions: texts.directionControlsLine }[box] ??
+                                 texts.cutLines[["Statement", "Letter1", "Letter2"].indexOf(box)]);
     const paster = await pasteContext();
     const pasted = async ({ id, text }) => {
       await paster.fill(`#${id}`, "");
@@ -1151,6 +1184,56 @@ describe("the page", () => {
       await p.context().close();
     }
     await paster.context().close();
+  });
+
+  // Random fragments, and fragments that the page writes with random damage, from a fixed seed so that a
+  // failure comes back: each opens a puzzle that plays, with every text within its box.
+  test("opens every one of many random and damaged fragments as a playable puzzle", async () => {
+    let state = 20270102;
+    const random = () => {  // mulberry32
+      state = (state + 0x6d2b79f5) | 0;
+      let t = Math.imul(state ^ (state >>> 15), 1 | state);
+      t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+      return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+    };
+    const pick = (items) => items[Math.floor(random() * items.length)];
+    const pieces = ["s=", "a=", "b=", "on=", "&", "=", "+", "%", "%2", "%25", "%E2%80%AE", "%F0%9F%98%80", "%ED%A0%80",
+                    "%FF", "%C3", "%00", "%0A", "#", "0", "1", "T", "__________", "'s", "\u{1F600}", "\u202e", "\ud800"];
+    const written = ["#s=This+sentence+holds+__________+T%27s.&a=T&b=S&on=111", "#s=Hi&a=Q&b=Z&on=010", "#on=000"];
+    const damaged = () => {
+      let fragment = pick(written);
+      for (let change = 0, changes = 1 + Math.floor(random() * 6); change < changes; ++change) {
+        const at = Math.floor(random() * (fragment.length + 1));
+        const piece = random() < 0.1 ? pick(pieces).repeat(1 + Math.floor(random() * 9000)) : pick(pieces);
+        fragment = random() < 0.3 ? fragment.slice(0, at) + fragment.slice(at + 1 + Math.floor(random() * 4))
+                                  : fragment.slice(0, at) + piece + fragment.slice(at);
+      }
+      return fragment;
+    };
+    const made = () => `#${Array.from({ length: Math.floor(random() * 12) }, () => pick(pieces)).join("")}`;
+    const p = await openPage();
+    for (let run = 0; run < 300; ++run) {
+      const fragment = run % 2 === 0 ? damaged() : made();
+      const shown = await p.evaluate(async ({ fragment, limits }) => {
+        document.getElementById("Memo3").value = "";
+        // From an address that no fragment here equals, so that the page hears of each change.
+        history.replaceState(null, "", "#none");
+        await new Promise((resolve) => {
+          window.addEventListener("hashchange", resolve, { once: true });
+          location.hash = fragment;
+        });
+        document.getElementById("SolveitBtn").click();
+        const boxes = ["Memo1", "Edit1", "Edit2"].map((id) => document.getElementById(id).value);
+        return {
+          over: boxes.filter((text, k) => [...text].length > limits[k]).length,
+          controls: boxes.some((text) => /[\u202a-\u202e\u2066-\u2069]/.test(text)),
+          enabled: [...document.querySelectorAll("button")].every((button) => !button.disabled),
+          answered: document.getElementById("Memo3").value !== "",
+        };
+      }, { fragment, limits: texts.limits.slice(0, 3) });
+      assert.deepEqual(shown, { over: 0, controls: false, enabled: true, answered: true }, `fragment ${JSON.stringify(fragment.slice(0, 200))}`);
+    }
+    await p.context().close();
   });
 
   // The engine may be ready before the page has finished loading, and so before the browser's own pageshow,
