@@ -7,9 +7,10 @@
 //   onto its history too often);
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
 //   been drawn;
-// - a paste of 50 MB into each of the eight boxes, of Latin text and of emoji (four bytes, two UTF-16 code
-//   units and one character each), and then a keystroke in it and a click on "Solve it!", each until the next
-//   frame has been drawn;
+// - a paste of 50 MB into each of the eight boxes, of Latin text on one line, of emoji (four bytes, two UTF-16
+//   code units and one character each) and of lines, and into each multi-line box lines under and just over
+//   its limit; then Backspace and a letter typed in the full box, and a click on "Solve it!", each until the
+//   next frame has been drawn;
 // - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
 //   visit, and of a visit again with the network off, on a desktop and on the phone.
 import { readFileSync } from "node:fs";
@@ -114,11 +115,19 @@ const withinPatience = (promise) => {
   const late = new Promise((resolve) => { timer = setTimeout(resolve, patience, null); });
   return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 };
-const boxes = [["instructions", "Memo2"], ["first letter", "Edit1"], ["second letter", "Edit2"], ["first guess", "Edit3"],
-               ["second guess", "Edit4"], ["vowel guess", "Edit5"], ["statement", "Memo1"], ["answer box", "Memo3"]];
-// Each is made in the tab from a piece repeated, rather than sent to it whole.
-const pastes = [["", "Lorem ipsum dolor sit amet. ", 50e6 / 28], [" of emoji", "\u{1F600}", 50e6 / 4]];
-for (const [[kind, id], [of, piece, times]] of boxes.flatMap((box) => pastes.map((paste) => [box, paste]))) {
+const multiLineBoxes = [["instructions", "Memo2"], ["statement", "Memo1"], ["answer box", "Memo3"]];
+const oneLineBoxes = [["first letter", "Edit1"], ["second letter", "Edit2"], ["first guess", "Edit3"],
+                      ["second guess", "Edit4"], ["vowel guess", "Edit5"]];
+// Each is made in the tab from a piece repeated, rather than sent to it whole: 50 MB of Latin text on one line,
+// of emoji, and of lines of 28 characters; and in the multi-line boxes, whose limit is 65536 characters, lines
+// of text under that (60,000 characters) and just over it (70,000), as a long document's pasted page may be.
+const line = "Lorem ipsum dolor sit amet.\n";
+const pastes = [["50 MB", "Lorem ipsum dolor sit amet. ", 50e6 / 28], ["50 MB of emoji", "\u{1F600}", 50e6 / 4],
+                ["50 MB of lines", line, 50e6 / 28]];
+const linePastes = [["60,000 characters of lines", line, 60_000 / 28], ["70,000 characters of lines", line, 70_000 / 28]];
+const cases = [...multiLineBoxes, ...oneLineBoxes].flatMap((box) => pastes.map((paste) => [box, paste]))
+  .concat(multiLineBoxes.flatMap((box) => linePastes.map((paste) => [box, paste])));
+for (const [[kind, id], [what, piece, times]] of cases) {
   const context = await browser.newContext();
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const tab = await context.newPage();
@@ -144,18 +153,19 @@ for (const [[kind, id], [of, piece, times]] of boxes.flatMap((box) => pastes.map
   };
   const paste = await withinPatience(timed(() => tab.keyboard.press("Control+V")));
   if (paste === null) {
-    console.log(`50 MB${of} pasted into the ${kind}: not drawn within ${patience / 1000} s`);
+    console.log(`${what} pasted into the ${kind}: not drawn within ${patience / 1000} s`);
     await withinPatience(context.close());
     continue;
   }
   const held = await tab.evaluate((id) => [...document.getElementById(id).value].length, id);
-  const keystroke = await timed(() => tab.keyboard.press("Backspace"));
+  const deletion = await timed(() => tab.keyboard.press("Backspace"));
+  const typing = await timed(() => tab.keyboard.press("x"));
   const solve = await tab.evaluate(async () => {
     const start = performance.now();
     document.getElementById("SolveitBtn").click();
     return window.untilDrawn(start);
   });
-  console.log(`50 MB${of} pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then a keystroke ${keystroke.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
+  console.log(`${what} pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then Backspace ${deletion.toFixed(0)} ms, a letter ${typing.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
   await context.close();
 }
 // The site, as a static host serves it.
