@@ -883,6 +883,15 @@ describe("the page", () => {
       await p.keyboard.type(" Count them twice over, please.");
       await p.click("#SolveitBtn");
       assert.deepEqual(await clipped(), []);
+      // Lines typed and taken away again: the box grows with them and goes back to its own height.
+      const height = () => p.evaluate(() => document.getElementById("Memo1").offsetHeight);
+      const built = await height();
+      await p.focus("#Memo1");
+      await p.keyboard.press("Control+End");
+      for (let line = 0; line < 4; ++line) await p.keyboard.press("Enter");
+      assert.ok(await height() > built, "taller with four more lines");
+      for (let line = 0; line < 4; ++line) await p.keyboard.press("Backspace");
+      assert.equal(await height(), built, "the lines taken away");
       await p.context().close();
     });
   }
