@@ -1,12 +1,14 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
 // box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's seed,
 // the hint and their lines; how to play; each box's limit and the line that says a text was cut to it, and
-// the line for a link that cannot be read; the guess boxes' names; and the brief announcement of an answer.
-// Strings cross as UTF-8; a puzzle crosses as {statement, letter1, letter2, countLetter1, countLetter2,
-// countVowels}.
+// the links' lines; the guess boxes' names; and the brief announcement of an answer. Strings cross as UTF-8.
+// A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1, countLetter2, countVowels,
+// before any others, and goes out as an object with those six fields. Verdicts and hint kinds cross by their
+// names in the engine ("Holds", "Reveal").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,20 +25,25 @@
 
 namespace {
 
-quillory::TPuzzleSettings Settings(const std::string& statement, const std::string& letter1,
-                                   const std::string& letter2, bool countLetter1, bool countLetter2,
-                                   bool countVowels) {
-    return {statement, letter1, letter2, countLetter1, countLetter2, countVowels};
-}
+using quillory::TPuzzleSettings;
+
+// A command on the puzzle, bound for the page: the puzzle's six arguments, then the command's own.
+template <auto Command>
+struct OnPuzzle;
+
+template <typename Result, typename... Rest, Result (*Command)(const TPuzzleSettings&, Rest...)>
+struct OnPuzzle<Command> {
+    static Result Call(const std::string& statement, const std::string& letter1, const std::string& letter2,
+                       bool countLetter1, bool countLetter2, bool countVowels, Rest... rest) {
+        return Command({statement, letter1, letter2, countLetter1, countLetter2, countVowels}, rest...);
+    }
+};
 
 // The answer lines as the answer box shows them: one after another, separated by line feeds.
-std::string Solve(const std::string& statement, const std::string& letter1, const std::string& letter2,
-                  bool countLetter1, bool countLetter2, bool countVowels) {
+std::string Solve(const TPuzzleSettings& settings) {
     quillory::TWordCountRec sentenceTally;
     quillory::TWordTable wordTable;
-    const auto lines =
-        quillory::SolvePuzzle(Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels),
-                              sentenceTally, wordTable);
+    const auto lines = quillory::SolvePuzzle(settings, sentenceTally, wordTable);
     std::string text;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) {
@@ -61,51 +68,32 @@ const char* VerdictName(quillory::TCountVerdict verdict) {
     return "NotTested";
 }
 
-// {line, verdicts, said, counts}: Check's line, each count's verdict by name, in the engine's terms, and in
-// words (empty for a count not tested), and the judged counts' verdicts, each said by its count's name.
-emscripten::val Check(const std::string& statement, const std::string& letter1, const std::string& letter2,
-                      bool countLetter1, bool countLetter2, bool countVowels, const std::string& guess1,
-                      const std::string& guess2, const std::string& guess3) {
+using ThreeTexts = std::array<std::string, 3>;
+
+// Check's line, each count's verdict by name, in the engine's terms, and in words (empty for a count not
+// tested), and the judged counts' verdicts, each said by its count's name.
+struct Judgement {
+    std::string line;
+    ThreeTexts verdicts;
+    ThreeTexts said;
+    emscripten::val counts = emscripten::val::array();
+};
+
+Judgement Check(const TPuzzleSettings& settings, const std::string& guess1, const std::string& guess2,
+                const std::string& guess3) {
     quillory::TWordCountRec sentenceTally;
     quillory::TWordTable wordTable;
-    const quillory::TPuzzleSettings settings =
-        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels);
     const quillory::TGuessJudgement judgement =
         quillory::JudgeGuesses(settings, sentenceTally, wordTable, guess1, guess2, guess3);
-    emscripten::val verdicts = emscripten::val::array();
-    emscripten::val said = emscripten::val::array();
-    for (const quillory::TCountVerdict verdict : judgement.Verdicts) {
-        verdicts.call<void>("push", std::string(VerdictName(verdict)));
-        said.call<void>("push", quillory::VerdictText(verdict));
+    Judgement result{judgement.Line,
+                     {},
+                     {},
+                     emscripten::val::array(quillory::CountVerdictLines(settings, judgement.Verdicts))};
+    for (std::size_t k = 0; k < judgement.Verdicts.size(); ++k) {
+        result.verdicts[k] = VerdictName(judgement.Verdicts[k]);
+        result.said[k] = quillory::VerdictText(judgement.Verdicts[k]);
     }
-    emscripten::val result = emscripten::val::object();
-    result.set("line", judgement.Line);
-    result.set("verdicts", verdicts);
-    result.set("said", said);
-    result.set("counts", emscripten::val::array(quillory::CountVerdictLines(settings, judgement.Verdicts)));
     return result;
-}
-
-emscripten::val PuzzleObject(const quillory::TPuzzleSettings& settings) {
-    emscripten::val puzzle = emscripten::val::object();
-    puzzle.set("statement", settings.Sentence);
-    puzzle.set("letter1", settings.Letter1Text);
-    puzzle.set("letter2", settings.Letter2Text);
-    puzzle.set("countLetter1", settings.CountLetter1);
-    puzzle.set("countLetter2", settings.CountLetter2);
-    puzzle.set("countVowels", settings.CountVowels);
-    return puzzle;
-}
-
-emscripten::val MakePuzzle(std::uint32_t seed) {
-    return PuzzleObject(quillory::MakePuzzle(seed));
-}
-
-std::string NewPuzzleLine(const std::string& statement, const std::string& letter1,
-                          const std::string& letter2, bool countLetter1, bool countLetter2,
-                          bool countVowels) {
-    return quillory::NewPuzzleLine(
-        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels));
 }
 
 const char* HintKindName(quillory::THintKind kind) {
@@ -120,27 +108,26 @@ const char* HintKindName(quillory::THintKind kind) {
     return "NoFilling";
 }
 
-// {kind, box, word, said, line}: the hint's kind by name; with Reveal the guess box (0, 1 or 2), the count's
-// word and the words of the verdict that its mark shows, as the count holds in the filling; the line that the
-// answer box shows.
-emscripten::val Hint(const std::string& statement, const std::string& letter1, const std::string& letter2,
-                     bool countLetter1, bool countLetter2, bool countVowels, const std::string& guess1,
-                     const std::string& guess2, const std::string& guess3) {
+// The hint's kind by name; with Reveal the guess box (0, 1 or 2), the count's word and the words of the
+// verdict that its mark shows, as the count holds in the filling; the line that the answer box shows.
+struct HintAnswer {
+    std::string kind;
+    std::size_t box = 0;
+    std::string word;
+    std::string said;
+    std::string line;
+};
+
+HintAnswer Hint(const TPuzzleSettings& settings, const std::string& guess1, const std::string& guess2,
+                const std::string& guess3) {
     quillory::TWordCountRec sentenceTally;
     quillory::TWordTable wordTable;
-    const quillory::TPuzzleSettings settings =
-        Settings(statement, letter1, letter2, countLetter1, countLetter2, countVowels);
     const quillory::THint hint =
         quillory::GiveHint(settings, sentenceTally, wordTable, guess1, guess2, guess3);
-    emscripten::val result = emscripten::val::object();
-    result.set("kind", std::string(HintKindName(hint.Kind)));
-    result.set("box", hint.Box);
-    result.set("word", hint.Word);
-    result.set("said", hint.Kind == quillory::THintKind::Reveal
-                           ? quillory::VerdictText(quillory::TCountVerdict::Holds)
-                           : std::string());
-    result.set("line", quillory::HintLine(settings, hint));
-    return result;
+    const bool revealed = hint.Kind == quillory::THintKind::Reveal;
+    return {HintKindName(hint.Kind), hint.Box, hint.Word,
+            revealed ? quillory::VerdictText(quillory::TCountVerdict::Holds) : std::string(),
+            quillory::HintLine(settings, hint)};
 }
 
 emscripten::val HowToPlayLines() {
@@ -170,16 +157,38 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .value("Guess3", TInputBox::Guess3)
         .value("Instructions", TInputBox::Instructions)
         .value("Answers", TInputBox::Answers);
-    emscripten::function("solve", &Solve);
-    emscripten::function("check", &Check);
+    emscripten::value_object<TPuzzleSettings>("Puzzle")
+        .field("statement", &TPuzzleSettings::Sentence)
+        .field("letter1", &TPuzzleSettings::Letter1Text)
+        .field("letter2", &TPuzzleSettings::Letter2Text)
+        .field("countLetter1", &TPuzzleSettings::CountLetter1)
+        .field("countLetter2", &TPuzzleSettings::CountLetter2)
+        .field("countVowels", &TPuzzleSettings::CountVowels);
+    emscripten::value_array<ThreeTexts>("ThreeTexts")
+        .element(emscripten::index<0>())
+        .element(emscripten::index<1>())
+        .element(emscripten::index<2>());
+    emscripten::value_object<Judgement>("Judgement")
+        .field("line", &Judgement::line)
+        .field("verdicts", &Judgement::verdicts)
+        .field("said", &Judgement::said)
+        .field("counts", &Judgement::counts);
+    emscripten::value_object<HintAnswer>("HintAnswer")
+        .field("kind", &HintAnswer::kind)
+        .field("box", &HintAnswer::box)
+        .field("word", &HintAnswer::word)
+        .field("said", &HintAnswer::said)
+        .field("line", &HintAnswer::line);
+    emscripten::function("solve", &OnPuzzle<&Solve>::Call);
+    emscripten::function("check", &OnPuzzle<&Check>::Call);
     emscripten::function("longestText", &quillory::LongestText);
     emscripten::function("textCutLine", &quillory::TextCutLine);
     emscripten::function("announcement", &Announcement);
     emscripten::function("guessBoxName", &GuessBoxName);
-    emscripten::function("makePuzzle", &MakePuzzle);
+    emscripten::function("makePuzzle", &quillory::MakePuzzle);
     emscripten::function("dateSeed", &quillory::DateSeed);
-    emscripten::function("newPuzzleLine", &NewPuzzleLine);
-    emscripten::function("hint", &Hint);
+    emscripten::function("newPuzzleLine", &OnPuzzle<&quillory::NewPuzzleLine>::Call);
+    emscripten::function("hint", &OnPuzzle<&Hint>::Call);
     emscripten::function("howToPlayLines", &HowToPlayLines);
     emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
     emscripten::function("linkDirectionControlsLine", &quillory::LinkDirectionControlsLine);

@@ -46,6 +46,9 @@ TEST(Hint, FillsTheFirstBoxThatNeedsItFromAFillingThatKeepsTheGuesses) {
         {start, {"6", "7", ""}, THintKind::Reveal, 2, 17, "Hint: the count of vowels is seventeen."},
         // 6 and 16 hold, 7 does not: the filling that keeps both.
         {start, {"6", "7", "16"}, THintKind::Reveal, 1, 5, "Hint: the count of N's is five."},
+        // 4 holds beside six and zero, as none of their words has an N, though no filling keeps it: the
+        // vowels, which do not hold, are revealed, not the N's.
+        {start, {"6", "4", "0"}, THintKind::Reveal, 2, 16, "Hint: the count of vowels is sixteen."},
         // None holds: the filling that agrees with the most guesses.
         {start, {"seven", "5", "16"}, THintKind::Reveal, 0, 6, "Hint: the count of L's is six."},
         // A guess above 99 is no number.
