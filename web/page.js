@@ -81,13 +81,17 @@ function clearVerdicts() {
 // Each text box as tall as its text, so that it shows whole at any width, up to the most that the style
 // allows; never less than the rows that it was built with. Measuring lays the box's text out, which takes
 // long in a full box: an edit measures it once, as drawing it will, and only a box that may have room to
-// spare (its text shorter than before and no longer overflowing) is measured again from its rows up.
+// spare (its text shorter than before, and not a box at its tallest whose text still overflows) is measured
+// again from its rows up. Firefox's scrollHeight can pass the clientHeight of a box that fits its text, so
+// "still overflows" is told by the box's height alone.
 const textAreas = [...document.querySelectorAll("textarea")];
 const fittedLength = new WeakMap();
 function fitHeight(box, edited = false) {
   const shrunk = box.value.length < (fittedLength.get(box) ?? 0);
   fittedLength.set(box, box.value.length);
-  if (!edited || (shrunk && box.scrollHeight <= box.clientHeight)) {
+  const tallest = parseFloat(getComputedStyle(box).maxHeight);  // NaN, so never reached, for "none"
+  const overflowsAtTallest = box.offsetHeight >= tallest - 1 && box.scrollHeight > box.clientHeight;
+  if (!edited || (shrunk && !overflowsAtTallest)) {
     box.style.height = "auto";
   }
   if (box.scrollHeight > box.clientHeight) {

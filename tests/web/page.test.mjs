@@ -917,11 +917,14 @@ describe("the page", () => {
       await p.keyboard.type(" Count them twice over, please.");
       await p.click("#SolveitBtn");
       assert.deepEqual(await clipped(), []);
-      // Lines typed and taken away again: the box grows with them and goes back to its own height.
+      // Lines typed and taken away again: the box grows with them and goes back to its own height, the one
+      // that a line typed and taken away leaves, as the answers' scroll bar may have narrowed it since.
       const height = () => p.evaluate(() => document.getElementById("Memo1").offsetHeight);
-      const built = await height();
       await p.focus("#Memo1");
       await p.keyboard.press("Control+End");
+      await p.keyboard.press("Enter");
+      await p.keyboard.press("Backspace");
+      const built = await height();
       for (let line = 0; line < 4; ++line) await p.keyboard.press("Enter");
       assert.ok(await height() > built, "taller with four more lines");
       for (let line = 0; line < 4; ++line) await p.keyboard.press("Backspace");
