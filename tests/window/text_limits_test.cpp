@@ -1,13 +1,16 @@
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "form1_fixture.h"
 #include "line_edit.h"
@@ -72,6 +75,34 @@ TDropAnswer DropNearTheEnd(QWidget* box, const QMimeData& data, Qt::DropActions 
     return {drop.isAccepted(), drop.dropAction()};
 }
 
+constexpr Qt::DropActions AllDropActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// Drags the text from the box, as the box's own drag does (a multi-line box's from its viewport), offering
+// every action, and drops it near the box's end with the modifiers held; the drop as the box has answered
+// it. None where the platform's drag ends at once, before any drop can come, as the offscreen platform's
+// does.
+std::optional<TDropAnswer> DragWithinTheBox(QWidget* box, const QString& text,
+                                            Qt::KeyboardModifiers modifiers) {
+    QWidget* source = PointerReceiver(box);
+    auto* drag = new QDrag(source);
+    auto* data = new QMimeData;
+    data->setText(text);
+    drag->setMimeData(data);
+    std::optional<TDropAnswer> answer;
+    QTimer duringTheDrag;
+    duringTheDrag.setSingleShot(true);
+    QObject::connect(&duringTheDrag, &QTimer::timeout, [&] {
+        answer = DropNearTheEnd(box, *data, AllDropActions, modifiers);
+        // The drop is done; Escape ends the drag, so that no second drop comes.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(source, &escape);
+    });
+    duringTheDrag.start(0);
+    drag->exec(AllDropActions);
+    duringTheDrag.stop();
+    return answer;
+}
+
 // Opens the box's context menu from the keyboard and picks its Paste.
 void PasteFromTheMenu(QWidget* box) {
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
@@ -118,8 +149,8 @@ private slots:
     void aTextLongerThanABoxHoldsIsCut();
     void aPasteOrADropIsReadOnce_data();
     void aPasteOrADropIsReadOnce();
-    void aCutDropCopies_data();
-    void aCutDropCopies();
+    void aDropObeysTheLimitWhateverItsAction_data();
+    void aDropObeysTheLimitWhateverItsAction();
     void solveAfterATenMegabytePaste();
     void statementFollowsTheWrapRule();
 };
@@ -346,38 +377,90 @@ void TTextLimitsTest::aPasteOrADropIsReadOnce() {
     QVERIFY2(shown.contains(pasted), qPrintable(shown));
 }
 
-void TTextLimitsTest::aCutDropCopies_data() {
+void TTextLimitsTest::aDropObeysTheLimitWhateverItsAction_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("room");  // characters left in the box for the five dragged
-    QTest::addColumn<bool>("cut");
+    QTest::addColumn<bool>("fromItself");  // dragged from the box's own first five characters, else elsewhere
+    QTest::addColumn<Qt::DropAction>("action");
+    QTest::addColumn<int>("room");   // characters left in the box for the five dragged
+    QTest::addColumn<int>("grown");  // characters that the box gains
+    QTest::addColumn<bool>("cut");   // whether the box says that it cut the drop
+    const std::pair<Qt::DropAction, const char*> actions[] = {
+        {Qt::MoveAction, "move"}, {Qt::CopyAction, "copy"}, {Qt::LinkAction, "link"}};
     for (const char* box : {"Memo2", "Edit1"}) {
-        QTest::addRow("%s, a move that fits", box) << box << 5 << false;
-        QTest::addRow("%s, a move cut to fit", box) << box << 2 << true;
-        QTest::addRow("%s, a move into a full box", box) << box << 0 << true;
+        const bool multiLine = box[0] == 'M';
+        for (const bool fromItself : {false, true}) {
+            for (const auto& [action, name] : actions) {
+                // A move within a multi-line box takes its text out before it goes back in; Qt's line edit
+                // keeps its text on every drop, which adds to it, as a copy and a link do anywhere.
+                const bool moves = fromItself && multiLine && action == Qt::MoveAction;
+                for (const int room : {5, 2, 0}) {
+                    QTest::addRow("%s, a %s from %s, %d places left", box, name,
+                                  fromItself ? "the box itself" : "elsewhere", room)
+                        << box << fromItself << action << room << (moves ? 0 : std::min(room, 5))
+                        << (!moves && room < 5);
+                }
+            }
+        }
     }
 }
 
-// A drop that the box takes whole may move the text from its source; one that it cuts only copies, so that
-// the source keeps what the box left out.
-void TTextLimitsTest::aCutDropCopies() {
+// A drop that the box takes whole keeps its action; one that it cuts is never a move, so that the source
+// keeps what the box left out, and the box says that it cut it.
+void TTextLimitsTest::aDropObeysTheLimitWhateverItsAction() {
     QFETCH(QString, box);
+    QFETCH(bool, fromItself);
+    QFETCH(Qt::DropAction, action);
     QFETCH(int, room);
+    QFETCH(int, grown);
     QFETCH(bool, cut);
     QWidget* target = child<QWidget>(qPrintable(box));
     auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
     auto* line = qobject_cast<TLineEdit*>(target);
     const int held = (multiLine != nullptr ? multiLine->maxLength() : line->maxLength()) - room;
+    const QString dragged = QStringLiteral("12345");
+    const QString before = dragged + QString(held - dragged.size(), 'a');
     if (multiLine != nullptr) {
-        multiLine->setPlainText(QString(held, 'a'));
+        multiLine->setPlainText(before);
+        QTextCursor selection(multiLine->document());
+        selection.setPosition(dragged.size(), QTextCursor::KeepAnchor);
+        multiLine->setTextCursor(selection);
     } else {
-        line->setText(QString(held, 'a'));
+        line->setText(before);
+        line->setSelection(0, int(dragged.size()));
     }
-    QMimeData dragged;
-    dragged.setText(QStringLiteral("12345"));
-    // Shift asks for a move.
-    const auto answer = DropNearTheEnd(target, dragged, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
-    QCOMPARE(answer.accepted && answer.action == Qt::MoveAction, !cut);
-    QCOMPARE(TextOf(target).size(), held + std::min(room, 5));
+    target->setFocus();
+    // As a desktop asks for each action: Shift moves, Ctrl copies, both link.
+    const Qt::KeyboardModifiers modifiers = action == Qt::MoveAction ? Qt::ShiftModifier
+                                            : action == Qt::CopyAction
+                                                ? Qt::ControlModifier
+                                                : Qt::ControlModifier | Qt::ShiftModifier;
+    std::optional<TDropAnswer> answer;
+    if (fromItself) {
+        answer = DragWithinTheBox(target, dragged, modifiers);
+        if (!answer) {
+            QSKIP(
+                "The platform's drag ends before a drop can come (offscreen's); run under a window manager");
+        }
+    } else {
+        QMimeData data;
+        data.setText(dragged);
+        answer = DropNearTheEnd(target, data, AllDropActions, modifiers);
+    }
+
+    const QString shown = TextOf(target);
+    QCOMPARE(shown.size(), before.size() + grown);
+    QCOMPARE(shown.count(QLatin1Char('a')), before.size() - dragged.size());
+    const QString said = child<QPlainTextEdit>("Memo3")->toPlainText();
+    QCOMPARE(said, cut ? QString::fromStdString(quillory::TextCutLine(multiLine != nullptr
+                                                                          ? quillory::TInputBox::Instructions
+                                                                          : quillory::TInputBox::Letter1))
+                       : QStringLiteral("Answer displays here."));
+    if (cut) {
+        QVERIFY2(!answer->accepted || answer->action != Qt::MoveAction, "a cut drop moved");
+    } else {
+        QVERIFY(answer->accepted);
+        QCOMPARE(answer->action, action);
+    }
 }
 
 void TTextLimitsTest::solveAfterATenMegabytePaste() {
