@@ -29,11 +29,21 @@ qsizetype Room(qsizetype limit, QStringView held, qsizetype from, qsizetype to) 
 
 bool TypesText(const QKeyEvent& event, bool takesLineBreaks) {
     const QString typed = event.text();
-    if (typed.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (typed.isEmpty()) {
         return false;
     }
-    return typed.at(0).category() != QChar::Other_Control ||
-           (takesLineBreaks && typed == QLatin1String("\r"));
+    // As Qt's boxes take a key's text: a formatting character (a joiner or a direction mark) with any keys
+    // held, as some keyboards type them with Ctrl+Shift; else nothing with Ctrl or Ctrl+Shift alone, which
+    // make shortcuts, but text with Alt, and with AltGr (Ctrl+Alt), which types a keyboard's third letters.
+    const QChar first = typed.at(0);
+    if (first.category() == QChar::Other_Format) {
+        return true;
+    }
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    return first.category() != QChar::Other_Control || (takesLineBreaks && typed == QLatin1String("\r"));
 }
 
 QString FittingText(const QString& text, qsizetype room) {

@@ -21,9 +21,10 @@ namespace quillory {
 // that new text takes the place of (its selection) is gone; never below nothing.
 [[nodiscard]] qsizetype Room(qsizetype limit, QStringView held, qsizetype from, qsizetype to);
 
-// Whether the key press types its text into a box: any text but a control character, with neither Ctrl nor
-// Alt held; in a box that takes line breaks, Return's too. Shortcuts, movement, Tab, Delete and Backspace do
-// not type.
+// Whether the key press types its text into a box, as Qt's boxes judge it: any text but a control
+// character, unless Ctrl or Ctrl+Shift alone is held, but a formatting character whatever is held; with Alt
+// and with AltGr (Ctrl+Alt) too; in a box that takes line breaks, Return's too. Shortcuts, movement, Tab,
+// Delete and Backspace do not type.
 [[nodiscard]] bool TypesText(const QKeyEvent& event, bool takesLineBreaks);
 
 // The start of text that holds at most `room` characters.

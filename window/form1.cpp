@@ -185,6 +185,10 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetRandomSource(TPuzzleSeeds::TRandomSource random) {
+    Seeds.SetRandomSource(std::move(random));
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {

@@ -33,6 +33,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Where New Puzzle draws its random seeds from, once the day's own puzzle has been given: the system's
+    // random generator until another source is set.
+    void SetRandomSource(TPuzzleSeeds::TRandomSource random);
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

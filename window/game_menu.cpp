@@ -9,8 +9,9 @@
 
 namespace {
 
-// The platform's keys for a standard command, or the common key where it binds none, as the offscreen
-// platform and desktops without a key scheme of their own do.
+// The platform's keys for a standard command, or the common key where it binds none. Qt's own key scheme,
+// which the offscreen platform and desktops without a theme of their own get, is Windows': it binds Ctrl+N
+// and F1 but no key to Quit.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySequence& common) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(command);
     if (keys.isEmpty()) {

@@ -99,12 +99,12 @@ void TLineEdit::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    // Read once. A drop goes in at the pointer and replaces nothing, but for a move within the box, which
-    // takes its selection away first.
+    // Read once. Whatever its action and wherever it comes from, a drop goes in at the pointer and replaces
+    // nothing: Qt's line edit keeps its selection when the drop comes from the box itself, even as a move,
+    // and a move from elsewhere deletes the text from its source only after the drop.
     const QString dropped = event->mimeData()->text();
-    const qsizetype room = event->source() == this ? dropped.size() : quillory::Room(MaxLength, text(), 0, 0);
     QMimeData own;
-    own.setText(quillory::FittingText(dropped, room));
+    own.setText(quillory::FittingText(dropped, quillory::Room(MaxLength, text(), 0, 0)));
     const bool cut = own.text().size() < dropped.size();
     if (!cut || !own.text().isEmpty()) {
         quillory::DropCopy(*event, own, cut, [this](QDropEvent* copy) { QLineEdit::dropEvent(copy); });

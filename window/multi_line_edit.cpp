@@ -42,9 +42,12 @@ void TMultiLineEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMultiLineEdit::dropEvent(QDropEvent* event) {
-    // A move within the box takes its selection away first; any other drop goes in at the pointer and
-    // replaces nothing. Where it is cut, it copies.
-    if (isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+    // A move within the box, whose drags start from its viewport, takes the dragged selection away before
+    // it goes back in, so it always fits, and insertFromMimeData cuts it all the same. Any other drop, a
+    // copy or a link within the box or whatever comes from elsewhere, goes in at the pointer and replaces
+    // nothing; where it is cut, it copies.
+    const bool movedWithin = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    if (isReadOnly() || movedWithin || !event->mimeData()->hasText()) {
         QPlainTextEdit::dropEvent(event);
         return;
     }

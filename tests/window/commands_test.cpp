@@ -3,13 +3,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
+#include "control_edges.h"
 #include "dark_palette.h"
 #include "form1_fixture.h"
+#include "mark_shape.h"
 
 namespace {
 
@@ -43,6 +47,8 @@ private slots:
     void solveReadsTheStatementAsTyped();
     void checkMarksEachGuess_data();
     void checkMarksEachGuess();
+    void aCheckedBoxIsDrawnWhole_data();
+    void aCheckedBoxIsDrawnWhole();
     void marksClearWhenWhatTheyJudgedChanges_data();
     void marksClearWhenWhatTheyJudgedChanges();
     void enterInAGuessBoxChecks_data();
@@ -283,6 +289,90 @@ void TCommandsTest::checkMarksEachGuess() {
     }
     QCOMPARE(said, expected);
     QCOMPARE(shown, marks);
+}
+
+void TCommandsTest::aCheckedBoxIsDrawnWhole_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("height");  // the box's, where it is made shorter than the design's
+    QTest::addColumn<QString>("mark");
+    for (const auto& [direction, name] :
+         {std::pair{Qt::LeftToRight, "left to right"}, std::pair{Qt::RightToLeft, "right to left"}}) {
+        QTest::addRow("a short guess, %s", name) << direction << "Edit3" << 0 << "tick";
+        // The box scrolls to the guess's end, which would otherwise run under the mark.
+        QTest::addRow("a long guess, %s", name) << direction << "Edit5" << 0 << "tick";
+        // Lower than the mark's own size: the mark shrinks to stay inside the frame.
+        QTest::addRow("a box lower than the mark, %s", name) << direction << "Edit4" << 10 << "cross";
+    }
+}
+
+// The whole box after a check, as the window shows it: its frame whole on every side, the mark at its
+// trailing end inside the frame and nothing else there, and the guess's text drawn in the rest.
+void TCommandsTest::aCheckedBoxIsDrawnWhole() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, box);
+    QFETCH(int, height);
+    QFETCH(QString, mark);
+    form->setLayoutDirection(direction);
+    auto* guess = child<QLineEdit>(qPrintable(box));
+    if (height > 0) {
+        guess->resize(guess->width(), height);
+    }
+    typeGuesses({"six", "4", QString(40, QLatin1Char(' ')) + "sixteen"});
+    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
+    QVERIFY(!guess->hasFocus());
+    QApplication::processEvents();  // the pending repaint
+
+    // The box on the window's device pixels: its frame lies on the outermost whole ones.
+    const QImage drawn = form->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRectF area(QPointF(guess->mapTo(form, QPoint(0, 0))) * scale, QSizeF(guess->size()) * scale);
+    const QRect edge(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                     QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+    const QRect inside = edge.adjusted(1, 1, -1, -1);
+    const QColor frame = quillory::FrameEdge(guess->palette()).Colour;
+    const QColor ink = guess->palette().color(QPalette::Text);
+    const auto near = [](const QColor& pixel, const QColor& colour) {
+        return qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                   qAbs(pixel.blue() - colour.blue()) <
+               60;
+    };
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (const int y : {edge.top(), edge.bottom()}) {
+            QVERIFY2(near(drawn.pixelColor(x, y), frame),
+                     qPrintable(QStringLiteral("the frame at %1,%2 is %3, not %4")
+                                    .arg(x - edge.left())
+                                    .arg(y - edge.top())
+                                    .arg(drawn.pixelColor(x, y).name(), frame.name())));
+        }
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (const int x : {edge.left(), edge.right()}) {
+            QVERIFY2(near(drawn.pixelColor(x, y), frame),
+                     qPrintable(QStringLiteral("the frame at %1,%2 is %3, not %4")
+                                    .arg(x - edge.left())
+                                    .arg(y - edge.top())
+                                    .arg(drawn.pixelColor(x, y).name(), frame.name())));
+        }
+    }
+    // The mark's place is where QLineEdit puts an action's icon: a slot six pixels wider than a small icon,
+    // four in from the trailing edge, the slot's width kept clear of the text.
+    const int icon = guess->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, guess);
+    const int slot = int(std::round((icon + 6 + 4) * scale));
+    QRect markPlace(inside.right() - slot + 1, inside.top(), slot, inside.height());
+    QRect textPlace(inside.left(), inside.top(), inside.width() - slot, inside.height());
+    if (direction == Qt::RightToLeft) {
+        markPlace.moveLeft(inside.left());
+        textPlace.moveRight(inside.right());
+    }
+    QCOMPARE(quillory::testing::MarkShape(drawn, markPlace, ink), mark);
+    int textPixels = 0;
+    for (int y = textPlace.top(); y <= textPlace.bottom(); ++y) {
+        for (int x = textPlace.left(); x <= textPlace.right(); ++x) {
+            textPixels += near(drawn.pixelColor(x, y), ink) ? 1 : 0;
+        }
+    }
+    QVERIFY2(textPixels >= 10, qPrintable(QStringLiteral("%1 pixels of text").arg(textPixels)));
 }
 
 void TCommandsTest::marksClearWhenWhatTheyJudgedChanges_data() {

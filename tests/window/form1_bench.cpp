@@ -1,5 +1,7 @@
 // Time from a click on "Solve it!" to the answers in the answer box, from a paste of one long line into the
-// statement until the window has drawn it, and from a paste of 50 MB into each box until it has drawn it.
+// statement until the window has drawn it, from a paste of 50 MB into each box until it has drawn it, from a
+// paste of short lines into each multi-line box, under, just over and far over its limit, until it has drawn
+// it, and from a keystroke in each box at its limit until it has drawn it.
 // Run: build/tests/window/window_bench
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +14,22 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "form1.h"
+#include "line_edit.h"
+#include "multi_line_edit.h"
+
+namespace {
+
+// Short lines of prose, a line break every 28 characters, cut to the length.
+QString ShortLines(qsizetype characters) {
+    const QString line = QStringLiteral("the quick brown fox jumps o\n");
+    return line.repeated(characters / line.size() + 1).left(characters);
+}
+
+}  // namespace
 
 class TForm1Bench : public QObject {
     Q_OBJECT
@@ -152,6 +167,85 @@ private slots:
         const qsizetype held = multiLine != nullptr ? multiLine->document()->characterCount() - 1
                                                     : qobject_cast<QLineEdit*>(target)->text().size();
         QVERIFY2(held > 0 && held < size, qPrintable(QString::number(held)));
+    }
+
+    // Short lines, a line break every 28 characters, pasted over each multi-line box's whole text with
+    // Ctrl+V, until the box has drawn what it took: under its limit, just over it and far over it.
+    void pasteLines_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<qsizetype>("characters");
+        for (const char* box : {"Memo1", "Memo2", "Memo3"}) {
+            QTest::addRow("%s, 60,000 characters", box) << box << qsizetype(60000);
+            QTest::addRow("%s, 70,000 characters", box) << box << qsizetype(70000);
+            QTest::addRow("%s, 50 MB", box) << box << qsizetype(50 * 1000 * 1000);
+        }
+    }
+
+    void pasteLines() {
+        QFETCH(QString, box);
+        QFETCH(qsizetype, characters);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::clipboard()->setText(ShortLines(characters));
+        auto* target = form.findChild<TMultiLineEdit*>(box);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QBENCHMARK_ONCE {
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            target->repaint();
+        }
+        // The answer box adds the line that says it cut the paste.
+        const QString held = target->toPlainText();
+        QVERIFY2(held.startsWith(ShortLines(std::min<qsizetype>(characters, target->maxLength()))),
+                 qPrintable(QStringLiteral("%1 characters held").arg(held.size())));
+    }
+
+    // One keystroke in a box filled to its limit (the multi-line boxes with short lines), until the box has
+    // drawn it: a letter, which the box cuts and says so, or Backspace, which takes the last character off.
+    void keystrokeInAFullBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        for (const char* box : {"Memo1", "Memo2", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+            QTest::addRow("%s, a letter", box) << box << int(Qt::Key_X);
+            QTest::addRow("%s, Backspace", box) << box << int(Qt::Key_Backspace);
+        }
+    }
+
+    void keystrokeInAFullBox() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget* target = form.findChild<QWidget*>(box);
+        auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
+        auto* line = qobject_cast<TLineEdit*>(target);
+        if (multiLine != nullptr) {
+            multiLine->setPlainText(ShortLines(multiLine->maxLength()));
+            multiLine->moveCursor(QTextCursor::End);
+        } else {
+            line->setText(QString(line->maxLength(), QLatin1Char('7')));
+        }
+        target->setFocus();
+        target->repaint();
+        const auto held = [multiLine, line] {
+            return multiLine != nullptr ? multiLine->toPlainText() : line->text();
+        };
+        const QString before = held();
+        QBENCHMARK_ONCE {
+            QTest::keyClick(target, Qt::Key(key));
+            target->repaint();
+        }
+        // The answer box, cutting, says so in a line after what it holds.
+        const QString after = held();
+        if (key == Qt::Key_Backspace) {
+            QCOMPARE(after, before.chopped(1));
+        } else {
+            QVERIFY2(
+                after.startsWith(before) && after.size() < before.size() + 100,
+                qPrintable(QStringLiteral("%1 characters, %2 before").arg(after.size()).arg(before.size())));
+        }
     }
 
     // A paste into a box through the clipboard with Ctrl+V, until the box has drawn it; then one keystroke at

@@ -28,6 +28,7 @@ private slots:
     void eachCommandRunsFromItsMenuAndItsKeys();
     void newAndTodaysPuzzlesHaveOneFilling_data();
     void newAndTodaysPuzzlesHaveOneFilling();
+    void newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle();
     void hintFillsOneBox_data();
     void hintFillsOneBox();
     void threeHintsMakeTheStatementTrue();
@@ -38,6 +39,7 @@ private slots:
     void howToPlayShowsTheRulesBesideThePuzzle();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
     void theDesignStaysOnWholeDevicePixels();
+    void theMenuBarIsAWholeNumberOfDevicePixelsHigh();
 
 private:
     QAction* command(const char* name) const { return child<QAction>(name); }
@@ -238,6 +240,28 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
 
     const QStringList fillings = solvedFillings();
     QVERIFY2(fillings.size() == 1, qPrintable(fillings.join(QLatin1String(" / "))));
+}
+
+// A random source that draws the seed of the puzzle shown, twice, before another: New Puzzle, after the day's
+// own, shows the puzzle of that other seed, never the one that it replaces.
+void TGameTest::newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle() {
+    const QDate today = QDate::currentDate();
+    const std::uint32_t todaysSeed = quillory::DateSeed(today.year(), today.month(), today.day());
+    const std::uint32_t otherSeed = 4000000000;  // above 2^31, where a signed seed would go wrong
+    const QList<std::uint32_t> seeds{todaysSeed, todaysSeed, otherSeed};
+    qsizetype drawn = 0;
+    form->SetRandomSource([&] { return seeds.at(std::min(drawn++, seeds.size() - 1)); });
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, 0);  // the day's own puzzle comes first, without a draw
+    const QString todays = shownPuzzle();
+
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, seeds.size());
+    const quillory::TPuzzleSettings other = quillory::MakePuzzle(otherSeed);
+    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString::fromStdString(other.Sentence));
+    QCOMPARE(child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text(),
+             QString::fromStdString(other.Letter1Text + other.Letter2Text));
+    QVERIFY(shownPuzzle() != todays);
 }
 
 // A hint fills one box with its count in words and marks it with a tick; the others keep their guesses.
@@ -448,6 +472,19 @@ void TGameTest::theDesignStaysOnWholeDevicePixels() {
     const QWidget* design = child<QWidget>("Panel1")->parentWidget();
     const qreal top = design->mapTo(form, QPoint(0, 0)).y() * form->devicePixelRatioF();
     QVERIFY2(top > 0 && qFuzzyCompare(top, std::round(top)), qPrintable(QString::number(top)));
+}
+
+// At every common scale the menu bar is a whole number of device pixels high, so that the design below it
+// starts on one. Run at 125 % and 200 % too by CMake.
+void TGameTest::theMenuBarIsAWholeNumberOfDevicePixelsHigh() {
+    const auto* bar = form->findChild<QMenuBar*>();
+    QVERIFY(bar->isVisible());
+    const qreal high = bar->height() * form->devicePixelRatioF();
+    QVERIFY2(qFuzzyCompare(high, std::round(high)),
+             qPrintable(QStringLiteral("%1 px at %2 makes %3 device pixels")
+                            .arg(bar->height())
+                            .arg(form->devicePixelRatioF())
+                            .arg(high)));
 }
 
 QTEST_MAIN(TGameTest)

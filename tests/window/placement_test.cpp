@@ -106,25 +106,28 @@ void TPlacementTest::focusBringsEveryControlIntoView() {
 // After a command its answer is in view, wherever the view was, and the focus stays where it was.
 void TPlacementTest::answerComesIntoViewAfterEachCommand_data() {
     QTest::addColumn<QString>("focused");
-    QTest::addColumn<int>("key");  // pressed there, or 0 for a click on the focused button
-    QTest::newRow("Solve it!") << "SolveitBtn" << 0;
-    QTest::newRow("Check my guesses") << "CheckitBtn" << 0;
-    QTest::newRow("Enter in a guess box") << "Edit3" << int(Qt::Key_Return);
+    QTest::addColumn<QKeySequence>("keys");  // pressed there, or none for a click on the focused button
+    QTest::newRow("Solve it!") << "SolveitBtn" << QKeySequence();
+    QTest::newRow("Check my guesses") << "CheckitBtn" << QKeySequence();
+    QTest::newRow("Enter in a guess box") << "Edit3" << QKeySequence(Qt::Key_Return);
+    // After the day's own puzzle, which the first New Puzzle gives, a random one.
+    QTest::newRow("New Puzzle") << "Edit1" << QKeySequence(QStringLiteral("Ctrl+N, Ctrl+N"));
+    QTest::newRow("Hint") << "Edit4" << QKeySequence(QStringLiteral("Ctrl+H"));
 }
 
 void TPlacementTest::answerComesIntoViewAfterEachCommand() {
     QFETCH(QString, focused);
-    QFETCH(int, key);
+    QFETCH(QKeySequence, keys);
     auto* scroller = form->findChild<QScrollArea*>();
     QWidget* control = child<QWidget>(qPrintable(focused));
     control->setFocus();
     // The view as far from the answers as it goes: its top-left corner.
     scroller->horizontalScrollBar()->setValue(0);
     scroller->verticalScrollBar()->setValue(0);
-    if (key == 0) {
+    if (keys.isEmpty()) {
         QTest::mouseClick(control, Qt::LeftButton);
     } else {
-        QTest::keyClick(control, Qt::Key(key));
+        QTest::keySequence(control, keys);
     }
     QVERIFY(!child<QPlainTextEdit>("Memo3")->toPlainText().startsWith(QStringLiteral("Answer")));
     const QWidget* answers = child<QWidget>("Memo3");

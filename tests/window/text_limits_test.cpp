@@ -1,13 +1,16 @@
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "form1_fixture.h"
 #include "line_edit.h"
@@ -40,11 +43,16 @@ private:
     mutable bool served = false;
 };
 
-// The first `characters` characters of text, each code point one, an emoji among them.
+// The first `characters` characters of text, each code point one, an emoji among them, and a lone surrogate
+// one too.
 QString FirstCharacters(const QString& text, qsizetype characters) {
-    const QList<uint> codePoints = text.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.data()),
-                             std::min(characters, codePoints.size()));
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < characters && end < text.size(); ++taken) {
+        const bool pair =
+            text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
 }
 
 // The widget that takes a box's mouse and drop events: a multi-line box's viewport, or the box.
@@ -70,6 +78,34 @@ TDropAnswer DropNearTheEnd(QWidget* box, const QMimeData& data, Qt::DropActions 
     QDropEvent drop(at, actions, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(receiver, &drop);
     return {drop.isAccepted(), drop.dropAction()};
+}
+
+constexpr Qt::DropActions AllDropActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// Drags the text from the box, as the box's own drag does (a multi-line box's from its viewport), offering
+// every action, and drops it near the box's end with the modifiers held; the drop as the box has answered
+// it. None where the platform's drag ends at once, before any drop can come, as the offscreen platform's
+// does.
+std::optional<TDropAnswer> DragWithinTheBox(QWidget* box, const QString& text,
+                                            Qt::KeyboardModifiers modifiers) {
+    QWidget* source = PointerReceiver(box);
+    auto* drag = new QDrag(source);
+    auto* data = new QMimeData;
+    data->setText(text);
+    drag->setMimeData(data);
+    std::optional<TDropAnswer> answer;
+    QTimer duringTheDrag;
+    duringTheDrag.setSingleShot(true);
+    QObject::connect(&duringTheDrag, &QTimer::timeout, [&] {
+        answer = DropNearTheEnd(box, *data, AllDropActions, modifiers);
+        // The drop is done; Escape ends the drag, so that no second drop comes.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(source, &escape);
+    });
+    duringTheDrag.start(0);
+    drag->exec(AllDropActions);
+    duringTheDrag.stop();
+    return answer;
 }
 
 // Opens the box's context menu from the keyboard and picks its Paste.
@@ -118,8 +154,8 @@ private slots:
     void aTextLongerThanABoxHoldsIsCut();
     void aPasteOrADropIsReadOnce_data();
     void aPasteOrADropIsReadOnce();
-    void aCutDropCopies_data();
-    void aCutDropCopies();
+    void aDropObeysTheLimitWhateverItsAction_data();
+    void aDropObeysTheLimitWhateverItsAction();
     void solveAfterATenMegabytePaste();
     void statementFollowsTheWrapRule();
 };
@@ -127,7 +163,9 @@ private slots:
 void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<quillory::TInputBox>("kind");
-    QTest::addColumn<QString>("way");         // paste, menu paste, typing, Return, input method or drop
+    // paste, menu paste, typing, Return, Alt or AltGr with the text, an input method's commit (and a new
+    // preedit), a preedit alone, or drop
+    QTest::addColumn<QString>("way");
     QTest::addColumn<int>("heldCharacters");  // in the box before
     QTest::addColumn<int>("replaced");  // of those, at the end: selected, or an input method's correction
     QTest::addColumn<QString>("inserted");
@@ -201,6 +239,55 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut_data() {
         << "Memo3" << TInputBox::Answers << "input method" << LongestStatement << 2 << "xyz" << 2;
     QTest::newRow("Edit2, an input method's correction one over, in a full box")
         << "Edit2" << TInputBox::Letter2 << "input method" << LongestLineText << 2 << "xyz" << 2;
+    // Keys and input methods in a full box. Return types no line break into a one-line box, and says
+    // nothing; Alt, and AltGr (Ctrl+Alt), type their letters in Qt's boxes, which the limit cuts.
+    QTest::newRow("Edit1, Return when full")
+        << "Edit1" << TInputBox::Letter1 << "Return" << LongestLineText << 0 << "" << 0;
+    QTest::newRow("Memo2, Return when full")
+        << "Memo2" << TInputBox::Instructions << "Return" << LongestStatement << 0 << "\n"
+        << 0;
+    QTest::newRow("Memo3, Return when full")
+        << "Memo3" << TInputBox::Answers << "Return" << LongestStatement << 0 << "\n"
+        << 0;
+    QTest::newRow("Edit3, Alt+X when full")
+        << "Edit3" << TInputBox::Guess1 << "Alt" << LongestLineText << 0 << "x" << 0;
+    QTest::newRow("Memo1, Alt+X when full")
+        << "Memo1" << TInputBox::Statement << "Alt" << LongestStatement << 0 << "x" << 0;
+    QTest::newRow("Memo2, Alt+X into the last place")
+        << "Memo2" << TInputBox::Instructions << "Alt" << LongestStatement - 1 << 0 << "x" << 1;
+    QTest::newRow("Edit2, AltGr's @ when full")
+        << "Edit2" << TInputBox::Letter2 << "AltGr" << LongestLineText << 0 << "@" << 0;
+    QTest::newRow("Memo3, AltGr's @ when full")
+        << "Memo3" << TInputBox::Answers << "AltGr" << LongestStatement << 0 << "@" << 0;
+    // An input method's preedit is no text of the box's yet: a full box shows it and says nothing.
+    QTest::newRow("Memo1, a preedit when full")
+        << "Memo1" << TInputBox::Statement << "preedit" << LongestStatement << 0 << "" << 0;
+    QTest::newRow("Edit4, a preedit when full")
+        << "Edit4" << TInputBox::Guess2 << "preedit" << LongestLineText << 0 << "" << 0;
+    // A correction that replaces the two characters before the cursor and goes on with a new preedit.
+    QTest::newRow("Memo2, a correction with a preedit, one over, in a full box")
+        << "Memo2" << TInputBox::Instructions << "input method and preedit" << LongestStatement << 2 << "xyz"
+        << 2;
+    QTest::newRow("Edit5, a correction with a preedit, one over, in a full box")
+        << "Edit5" << TInputBox::Guess3 << "input method and preedit" << LongestLineText << 2 << "xyz" << 2;
+    // A box that holds more than its limit, as a program may set it, has no room, not less than none.
+    QTest::newRow("Memo1, a paste into a box over its limit")
+        << "Memo1" << TInputBox::Statement << "paste" << LongestStatement + 3 << 0 << "abc" << 0;
+    QTest::newRow("Edit1, a paste into a box over its limit")
+        << "Edit1" << TInputBox::Letter1 << "paste" << LongestLineText + 3 << 0 << "abc" << 0;
+    QTest::newRow("Memo3, an input method's correction in a box over its limit")
+        << "Memo3" << TInputBox::Answers << "input method" << LongestStatement + 3 << 2 << "xy" << 0;
+    QTest::newRow("Edit3, an input method's correction in a box over its limit")
+        << "Edit3" << TInputBox::Guess1 << "input method" << LongestLineText + 3 << 2 << "xy" << 0;
+    // A lone low surrogate is a character of its own, after a letter as much as anywhere.
+    const QString lone = QString(QChar(0xdc00));
+    QTest::newRow("Memo2, letters about a lone low surrogate, one over the room")
+        << "Memo2" << TInputBox::Instructions << "paste" << LongestStatement - 2 << 0 << "a" + lone + "b"
+        << 2;
+    QTest::newRow("Edit2, letters about a lone low surrogate, one over the room")
+        << "Edit2" << TInputBox::Letter2 << "paste" << LongestLineText - 2 << 0 << "a" + lone + "b" << 2;
+    QTest::newRow("Edit4, a lone low surrogate when full")
+        << "Edit4" << TInputBox::Guess2 << "paste" << LongestLineText << 0 << lone << 0;
     QTest::newRow("Memo1, a drop") << "Memo1" << TInputBox::Statement << "drop" << LongestStatement - 3 << 0
                                    << "ab" + emoji + "c" << 3;
     QTest::newRow("Memo3, a drop") << "Memo3" << TInputBox::Answers << "drop" << LongestStatement - 3 << 0
@@ -226,7 +313,9 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
     QCOMPARE(multiLine != nullptr ? multiLine->maxLength() : line->maxLength(), quillory::LongestText(kind));
     // The last character held is typed, so that undo can show that it takes back the inserted text alone. An
     // input method's commit joins the typing before it in a line box's undo steps, as Qt's own does.
-    const bool typesFirst = way != QLatin1String("input method");
+    // Neither can be typed into a box over its limit.
+    const bool typesFirst = !way.startsWith(QLatin1String("input method")) &&
+                            way != QLatin1String("preedit") && heldCharacters <= quillory::LongestText(kind);
     // What the box holds first begins with an emoji, one character of two code units.
     const QString held = FirstCharacters(QStringLiteral("\U0001F600") + QString(heldCharacters, 'a'),
                                          heldCharacters - (typesFirst ? 1 : 0));
@@ -262,10 +351,18 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, inserted, Qt::NoModifier);
     } else if (way == QLatin1String("Return")) {
         QTest::keyClick(target, Qt::Key_Return);
-    } else if (way == QLatin1String("input method")) {
-        QInputMethodEvent commit;
+    } else if (way == QLatin1String("Alt") || way == QLatin1String("AltGr")) {
+        const Qt::KeyboardModifiers modifiers =
+            way == QLatin1String("Alt") ? Qt::AltModifier : Qt::AltModifier | Qt::ControlModifier;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, inserted, modifiers);
+    } else if (way.startsWith(QLatin1String("input method"))) {
+        const bool preedit = way.endsWith(QLatin1String("preedit"));
+        QInputMethodEvent commit(preedit ? QStringLiteral("q") : QString(), {});
         commit.setCommitString(inserted, -replaced, replaced);
         QApplication::sendEvent(target, &commit);
+    } else if (way == QLatin1String("preedit")) {
+        QInputMethodEvent composing(QStringLiteral("ab\U0001F600"), {});
+        QApplication::sendEvent(target, &composing);
     } else {
         QMimeData dropped;
         dropped.setText(inserted);
@@ -291,7 +388,9 @@ void TTextLimitsTest::aTextLongerThanABoxHoldsIsCut() {
                  cut ? cutLine : QStringLiteral("Answer displays here."));
     }
     // Typing that fits joins the typing before it, as Qt's own does.
-    if (kept > 0 && (cut || way != QLatin1String("typing"))) {
+    const bool typed =
+        way == QLatin1String("typing") || way == QLatin1String("Alt") || way == QLatin1String("AltGr");
+    if (kept > 0 && (cut || !typed)) {
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         const QString undone = Difference(TextOf(target), before);
         QVERIFY2(undone.isEmpty(), qPrintable(undone));
@@ -346,38 +445,90 @@ void TTextLimitsTest::aPasteOrADropIsReadOnce() {
     QVERIFY2(shown.contains(pasted), qPrintable(shown));
 }
 
-void TTextLimitsTest::aCutDropCopies_data() {
+void TTextLimitsTest::aDropObeysTheLimitWhateverItsAction_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("room");  // characters left in the box for the five dragged
-    QTest::addColumn<bool>("cut");
+    QTest::addColumn<bool>("fromItself");  // dragged from the box's own first five characters, else elsewhere
+    QTest::addColumn<Qt::DropAction>("action");
+    QTest::addColumn<int>("room");   // characters left in the box for the five dragged
+    QTest::addColumn<int>("grown");  // characters that the box gains
+    QTest::addColumn<bool>("cut");   // whether the box says that it cut the drop
+    const std::pair<Qt::DropAction, const char*> actions[] = {
+        {Qt::MoveAction, "move"}, {Qt::CopyAction, "copy"}, {Qt::LinkAction, "link"}};
     for (const char* box : {"Memo2", "Edit1"}) {
-        QTest::addRow("%s, a move that fits", box) << box << 5 << false;
-        QTest::addRow("%s, a move cut to fit", box) << box << 2 << true;
-        QTest::addRow("%s, a move into a full box", box) << box << 0 << true;
+        const bool multiLine = box[0] == 'M';
+        for (const bool fromItself : {false, true}) {
+            for (const auto& [action, name] : actions) {
+                // A move within a multi-line box takes its text out before it goes back in; Qt's line edit
+                // keeps its text on every drop, which adds to it, as a copy and a link do anywhere.
+                const bool moves = fromItself && multiLine && action == Qt::MoveAction;
+                for (const int room : {5, 2, 0}) {
+                    QTest::addRow("%s, a %s from %s, %d places left", box, name,
+                                  fromItself ? "the box itself" : "elsewhere", room)
+                        << box << fromItself << action << room << (moves ? 0 : std::min(room, 5))
+                        << (!moves && room < 5);
+                }
+            }
+        }
     }
 }
 
-// A drop that the box takes whole may move the text from its source; one that it cuts only copies, so that
-// the source keeps what the box left out.
-void TTextLimitsTest::aCutDropCopies() {
+// A drop that the box takes whole keeps its action; one that it cuts is never a move, so that the source
+// keeps what the box left out, and the box says that it cut it.
+void TTextLimitsTest::aDropObeysTheLimitWhateverItsAction() {
     QFETCH(QString, box);
+    QFETCH(bool, fromItself);
+    QFETCH(Qt::DropAction, action);
     QFETCH(int, room);
+    QFETCH(int, grown);
     QFETCH(bool, cut);
     QWidget* target = child<QWidget>(qPrintable(box));
     auto* multiLine = qobject_cast<TMultiLineEdit*>(target);
     auto* line = qobject_cast<TLineEdit*>(target);
     const int held = (multiLine != nullptr ? multiLine->maxLength() : line->maxLength()) - room;
+    const QString dragged = QStringLiteral("12345");
+    const QString before = dragged + QString(held - dragged.size(), 'a');
     if (multiLine != nullptr) {
-        multiLine->setPlainText(QString(held, 'a'));
+        multiLine->setPlainText(before);
+        QTextCursor selection(multiLine->document());
+        selection.setPosition(dragged.size(), QTextCursor::KeepAnchor);
+        multiLine->setTextCursor(selection);
     } else {
-        line->setText(QString(held, 'a'));
+        line->setText(before);
+        line->setSelection(0, int(dragged.size()));
     }
-    QMimeData dragged;
-    dragged.setText(QStringLiteral("12345"));
-    // Shift asks for a move.
-    const auto answer = DropNearTheEnd(target, dragged, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
-    QCOMPARE(answer.accepted && answer.action == Qt::MoveAction, !cut);
-    QCOMPARE(TextOf(target).size(), held + std::min(room, 5));
+    target->setFocus();
+    // As a desktop asks for each action: Shift moves, Ctrl copies, both link.
+    const Qt::KeyboardModifiers modifiers = action == Qt::MoveAction ? Qt::ShiftModifier
+                                            : action == Qt::CopyAction
+                                                ? Qt::ControlModifier
+                                                : Qt::ControlModifier | Qt::ShiftModifier;
+    std::optional<TDropAnswer> answer;
+    if (fromItself) {
+        answer = DragWithinTheBox(target, dragged, modifiers);
+        if (!answer) {
+            QSKIP(
+                "The platform's drag ends before a drop can come (offscreen's); run under a window manager");
+        }
+    } else {
+        QMimeData data;
+        data.setText(dragged);
+        answer = DropNearTheEnd(target, data, AllDropActions, modifiers);
+    }
+
+    const QString shown = TextOf(target);
+    QCOMPARE(shown.size(), before.size() + grown);
+    QCOMPARE(shown.count(QLatin1Char('a')), before.size() - dragged.size());
+    const QString said = child<QPlainTextEdit>("Memo3")->toPlainText();
+    QCOMPARE(said, cut ? QString::fromStdString(quillory::TextCutLine(multiLine != nullptr
+                                                                          ? quillory::TInputBox::Instructions
+                                                                          : quillory::TInputBox::Letter1))
+                       : QStringLiteral("Answer displays here."));
+    if (cut) {
+        QVERIFY2(!answer->accepted || answer->action != Qt::MoveAction, "a cut drop moved");
+    } else {
+        QVERIFY(answer->accepted);
+        QCOMPARE(answer->action, action);
+    }
 }
 
 void TTextLimitsTest::solveAfterATenMegabytePaste() {
