@@ -1,4 +1,5 @@
-// How quickly the page answers, in Debian's chromium, after the web preset's build:
+// How quickly the page answers, in Debian's chromium or (QUILLORY_BROWSER=firefox) Firefox ESR, after the web
+// preset's build:
 //   node build-web/tests/web/bench.mjs [PAGE]      (PAGE: build-web/web/quillory.html by default)
 // Reports, as information and not as a test:
 // - the time from navigation until the buttons are enabled, and the time of a click on each button with the
@@ -6,18 +7,19 @@
 //   back to "0" before each, and the puzzle commands' fewer, as browsers throttle a page that pushes entries
 //   onto its history too often);
 // - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
-//   been drawn;
+//   been drawn (in Chromium only, which alone can slow the processor);
 // - a paste of 50 MB into each of the eight boxes, of Latin text on one line, of emoji (four bytes, two UTF-16
 //   code units and one character each) and of lines, and into each multi-line box lines under and just over
 //   its limit; then Backspace and a letter typed in the full box, and a click on "Solve it!", each until the
 //   next frame has been drawn;
 // - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
-//   visit, and of a visit again with the network off, on a desktop and on the phone.
+//   visit, and of a visit again with the network off, on a desktop and on the phone (in Chromium only, as the
+//   site's tests are).
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { isChromium, launchBrowser } from "./browser.mjs";
 
 const page = pathToFileURL(process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname).href;
 const site = process.env.SITE ?? new URL("../../web/site", import.meta.url).pathname;
@@ -25,7 +27,7 @@ const runs = 200;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ready = () => performance.getEntriesByName("quillory-ready").length > 0;
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
+const browser = await launchBrowser();
 
 // Milliseconds from the page's navigation until it is ready, over ten fresh visits.
 async function timeToReady(options, slowdown) {
@@ -83,27 +85,30 @@ console.log(`ready after navigation: median ${(await timeToReady({}, 1)).toFixed
 }
 
 const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await timeToReady(phone, 6)).toFixed(1)} ms over 10 loads`);
-{
-  const context = await browser.newContext(phone);
-  const tab = await context.newPage();
-  await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: 6 });
-  await tab.goto(page);
-  await tab.waitForFunction(ready);
-  await tab.evaluate(installUntilDrawn);
-  for (const id of ["SolveitBtn", "CheckitBtn", "HintBtn", "NewPuzzleBtn"]) {
-    const times = [];
-    for (let run = 0; run < 20; ++run) {
-      times.push(await tab.evaluate(async (id) => {
-        ["Edit3", "Edit4", "Edit5"].forEach((guess) => { document.getElementById(guess).value = "0"; });
-        const start = performance.now();
-        document.getElementById(id).click();
-        return window.untilDrawn(start);
-      }, id));
+if (isChromium) {
+  console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await timeToReady(phone, 6)).toFixed(1)} ms over 10 loads`);
+  {
+    const context = await browser.newContext(phone);
+    const tab = await context.newPage();
+    await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: 6 });
+    await tab.goto(page);
+    await tab.waitForFunction(ready);
+    await tab.evaluate(installUntilDrawn);
+    for (const id of ["SolveitBtn", "CheckitBtn", "HintBtn", "NewPuzzleBtn"]) {
+      const times = [];
+      for (let run = 0; run < 20; ++run) {
+        times.push(await tab.evaluate(async (id) => {
+          ["Edit3", "Edit4", "Edit5"].forEach((guess) => { document.getElementById(guess).value = "0"; });
+          const start = performance.now();
+          document.getElementById(id).click();
+          return window.untilDrawn(start);
+        }, id));
+      }
+      console.log(`phone: ${id} click until drawn: median ${median(times).toFixed(1)} ms over ${times.length}`);
     }
-    console.log(`phone: ${id} click until drawn: median ${median(times).toFixed(1)} ms over ${times.length}`);
+    await context.close();
   }
-  await context.close();
+
 }
 
 // A paste through the clipboard with Ctrl+V, timed from the key until the frame that shows it has been drawn.
@@ -129,7 +134,8 @@ const cases = [...multiLineBoxes, ...oneLineBoxes].flatMap((box) => pastes.map((
   .concat(multiLineBoxes.flatMap((box) => linePastes.map((paste) => [box, paste])));
 for (const [[kind, id], [what, piece, times]] of cases) {
   const context = await browser.newContext();
-  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  // Firefox lets a page write the clipboard unasked, and its driver grants no permission to every origin.
+  if (isChromium) await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const tab = await context.newPage();
   tab.setDefaultTimeout(60_000);
   await tab.goto(page);
@@ -168,49 +174,51 @@ for (const [[kind, id], [what, piece, times]] of cases) {
   console.log(`${what} pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then Backspace ${deletion.toFixed(0)} ms, a letter ${typing.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
   await context.close();
 }
-// The site, as a static host serves it.
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
-                ".webmanifest": "application/manifest+json" };
-const server = createServer((request, response) => {
-  const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
-  try {
-    const body = readFileSync(join(site, file));
-    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
-  } catch {
-    response.writeHead(404).end();
+if (isChromium) {
+  // The site, as a static host serves it.
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
+                  ".webmanifest": "application/manifest+json" };
+  const server = createServer((request, response) => {
+    const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+    try {
+      const body = readFileSync(join(site, file));
+      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const siteAddress = `http://localhost:${server.address().port}/`;
+  for (const [profile, options, slowdown] of [["desktop", {}, 1], ["phone (360 px, 6x slower)", phone, 6]]) {
+    const first = [];
+    const offline = [];
+    for (let load = 0; load < 10; ++load) {
+      const context = await browser.newContext(options);
+      const visit = async () => {
+        const tab = await context.newPage();
+        if (slowdown > 1) {
+          await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+        }
+        await tab.goto(siteAddress);
+        await tab.waitForFunction(ready);
+        const time = await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime);
+        return { tab, time };
+      };
+      const { tab, time } = await visit();
+      first.push(time);
+      await tab.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        if (registration.active.state !== "activated") {
+          await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
+        }
+      });
+      await tab.close();
+      await context.setOffline(true);
+      offline.push((await visit()).time);
+      await context.close();
+    }
+    console.log(`site, ${profile}: ready after a first visit's navigation: median ${median(first).toFixed(1)} ms; offline, visiting again: median ${median(offline).toFixed(1)} ms, over 10`);
   }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const siteAddress = `http://localhost:${server.address().port}/`;
-for (const [profile, options, slowdown] of [["desktop", {}, 1], ["phone (360 px, 6x slower)", phone, 6]]) {
-  const first = [];
-  const offline = [];
-  for (let load = 0; load < 10; ++load) {
-    const context = await browser.newContext(options);
-    const visit = async () => {
-      const tab = await context.newPage();
-      if (slowdown > 1) {
-        await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-      }
-      await tab.goto(siteAddress);
-      await tab.waitForFunction(ready);
-      const time = await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime);
-      return { tab, time };
-    };
-    const { tab, time } = await visit();
-    first.push(time);
-    await tab.evaluate(async () => {
-      const registration = await navigator.serviceWorker.ready;
-      if (registration.active.state !== "activated") {
-        await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
-      }
-    });
-    await tab.close();
-    await context.setOffline(true);
-    offline.push((await visit()).time);
-    await context.close();
-  }
-  console.log(`site, ${profile}: ready after a first visit's navigation: median ${median(first).toFixed(1)} ms; offline, visiting again: median ${median(offline).toFixed(1)} ms, over 10`);
+  server.close();
 }
-server.close();
 await browser.close();
