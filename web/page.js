@@ -117,10 +117,9 @@ function bringAnswersIntoView() {
 
 // Characters as the boxes' limits count them, as the engine does: code points, so that an emoji, two UTF-16
 // code units, is one, and so is a lone surrogate, which the engine receives as U+FFFD.
-const startsPairAt = (text, at) => {
-  const [unit, next] = [text.charCodeAt(at), text.charCodeAt(at + 1)];
-  return unit >= 0xd800 && unit <= 0xdbff && next >= 0xdc00 && next <= 0xdfff;
-};
+const isHighSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
+const isLowSurrogate = (unit) => unit >= 0xdc00 && unit <= 0xdfff;
+const startsPairAt = (text, at) => isHighSurrogate(text.charCodeAt(at)) && isLowSurrogate(text.charCodeAt(at + 1));
 function characterCount(text) {
   let count = 0;
   for (let at = 0; at < text.length; at += startsPairAt(text, at) ? 2 : 1) {
@@ -348,7 +347,12 @@ function start(engine) {
       if (keptUnits() + inserted.length <= longest) {
         return;
       }
-      const { head, fitting } = fitted(inserted, room());
+      // Half of a surrogate pair that completes one beside the selection adds no character: Firefox types
+      // a key of an emoji as its two halves, one insertion each.
+      const { value, selectionStart: start, selectionEnd: end } = box;
+      const joins = Number(isHighSurrogate(value.charCodeAt(start - 1)) && isLowSurrogate(inserted.charCodeAt(0))) +
+                    Number(isHighSurrogate(inserted.charCodeAt(inserted.length - 1)) && isLowSurrogate(value.charCodeAt(end)));
+      const { head, fitting } = fitted(inserted, room() + joins);
       if (event.isComposing || event.inputType === "insertCompositionText") {
         box.maxLength = keptUnits() + fitting.length;
         return;

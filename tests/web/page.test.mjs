@@ -599,17 +599,12 @@ describe("the page", () => {
     ["an input method's correction in a full box, one longer than what it replaces", (L) => ({ held: a(L - 3) + "ccc", selected: 0, compose: ["dddd", 3], shown: a(L - 3) + "ddd", cut: true })],
     ["the last character that fits, typed", (L) => ({ held: a(L - 1), selected: 0, type: "z", shown: `${a(L - 1)}z`, cut: false })],
   ];
-  // Where the page's limits fail in Firefox, with what Firefox shows, until the page handles it.
-  const failsInFirefox = {
-    "an emoji typed into the last place": `Memo1: 65536 characters where 65537 were expected; from 65536, "aaaaaaaaa\\ud83d" instead of "aaaaaaaaa😀"`,
-  };
   test("fills each box to its limit, and says it cut only when it did", async () => {
     const p = await pasteContext();
     const session = isChromium ? await p.context().newCDPSession(p) : null;
     for (const [what, filling] of fillings) {
       // An input method's composition is sent through Chromium's DevTools protocol, which Firefox lacks.
       if (!isChromium && filling(texts.limits[0]).compose) continue;
-      if (!isChromium && Object.hasOwn(failsInFirefox, what)) continue;
       for (const [k, id] of textBoxIds.entries()) {
         const { held, selected, paste, compose, type, shown, cut } = filling(texts.limits[k]);
         await fillLong(p, `#${id}`, held);
