@@ -10,9 +10,10 @@
 // blanks empty), count the letters again with those words in place, write in the new counts, and so on:
 // each recount is a round. Where that walk reaches a filling, it settles, and Rounds is how many recounts
 // it took; where it goes round in a loop or leaves 0..MaxCount, it never settles, and the player has to
-// reason about which words can change which counts. LevelOf grades a puzzle by that: Easy settles within
-// EasiestRounds rounds, Medium settles later, Hard never settles. A round is cheap (a sum of table
-// entries), so the measure costs far less than the search for fillings.
+// reason about which words can change which counts. A switched-off count stays untested all the way. LevelOf
+// grades a puzzle by that: Easy settles within EasiestRounds rounds, Medium settles later, Hard never
+// settles. A round is cheap (a sum of table entries), so the measure costs far less than the search for
+// fillings.
 //
 // MakePuzzle(level, seed): the seed orders the whole table of candidates, every wording with every ordered
 // pair of tested letters, in a walk that visits each candidate once, and the maker takes the first candidate
@@ -21,7 +22,7 @@
 // so a seed makes the same puzzle everywhere.
 //
 // LevelPool lists every puzzle of a level, once each, in a fixed order that spreads the wordings and the
-// letters; it is built on first use and kept.
+// letters; it is built on first use, in tens of milliseconds, and kept.
 //
 // Today's puzzle: DayNumber numbers the days of the proleptic Gregorian calendar from the first release's,
 // 22 December 2026, which is day 1 (earlier days have numbers down from 0), with no time zone. DayLevel
@@ -30,9 +31,8 @@
 // puzzle comes back only after as many of its days as its pool holds, more than five years for each level.
 // The three take a valid date of any 32-bit year.
 //
-// DateSeed gives the seed of a day's puzzle of the first release's maker: distinct dates from year 0 to year
-// 429495 (months 1 to 12, days 1 to 31) give distinct seeds. It takes any three numbers and checks no
-// calendar.
+// DateSeed gives a date a seed of its own: distinct dates from year 0 to year 429495 (months 1 to 12, days
+// 1 to 31) give distinct seeds. It takes any three numbers and checks no calendar.
 //
 // NewPuzzleLine announces a puzzle by what it asks for, such as
 // "A new puzzle: find the counts of T's, S's and vowels.", naming each switched-on count with its letter

@@ -171,10 +171,11 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
 }
 
 TEST(PuzzleMaker, MakesPuzzlesOfTheLevelWithExactlyOneFillingTheSameForTheSameSeed) {
-    // The ends of the range, the seeds with the longest walk of each level among 0 to 65535, and a date's.
+    // The ends of the range; of 0 to 2^24 - 1, the seeds whose walks visit the most candidates or search
+    // the most of them in some level; a date's.
     constexpr std::uint32_t Top = std::numeric_limits<std::uint32_t>::max();
     const std::vector<std::uint32_t> chosenSeeds{
-        0, 1U << 31, Top, 31073, 186307, 32218457, DateSeed(2026, 12, 25)};
+        0, 1U << 31, Top, 189489, 3636, 2373857, 1681896, 2413611, DateSeed(2026, 12, 25)};
     std::vector<std::uint32_t> seeds = chosenSeeds;
     for (std::uint32_t seed = 1; seed < 600; ++seed) {
         seeds.push_back(seed);
