@@ -137,6 +137,9 @@ constexpr std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std:
     return era * 146097 + dayOfEra - 719468;
 }
 
+// Day 1 of the day numbers: the first release's day.
+constexpr std::int64_t FirstReleaseDay = DaysFromCivil(2026, 12, 22);
+
 static_assert(DaysFromCivil(1970, 1, 1) == 0);
 static_assert(DaysFromCivil(2000, 3, 1) == 11017);
 
@@ -260,7 +263,7 @@ const std::vector<TPuzzleSettings>& LevelPool(TLevel level) {
 }
 
 std::int64_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return DaysFromCivil(year, month, day) - DaysFromCivil(2026, 12, 22) + 1;
+    return DaysFromCivil(year, month, day) - FirstReleaseDay + 1;
 }
 
 TLevel DayLevel(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -272,7 +275,7 @@ TPuzzleSettings DayPuzzle(std::int32_t year, std::int32_t month, std::int32_t da
     const TLevel level = DayLevel(year, month, day);
     // The days of the level from day 1 to this one: on each weekday of the level, the day numbers of that
     // weekday up to this day's.
-    const std::int64_t firstDayWeekday = IsoWeekday(DaysFromCivil(2026, 12, 22));
+    const std::int64_t firstDayWeekday = IsoWeekday(FirstReleaseDay);
     std::int64_t levelDays = 0;
     for (std::int64_t weekday = 0; weekday < DaysInWeek; ++weekday) {
         if (LevelOfWeekday(weekday) == level) {
