@@ -51,10 +51,12 @@ std::vector<TFilling> ListFillings(const TPuzzleSettings& settings, TWordCountRe
     // and the letter counts' words bring: the vowel values are grouped by that difference, so that each
     // (a, b) tries only the values that can hold, in increasing order.
     constexpr std::int32_t ShareOffset = MaxCount + 1;  // no word of 0..MaxCount has more vowels
-    std::array<std::vector<std::int32_t>, 2 * ShareOffset> vowelValuesByShare;
+    const auto slotOf = [](std::int32_t share) {
+        return static_cast<std::size_t>(std::int64_t{share} + ShareOffset);
+    };
+    std::array<std::vector<std::int32_t>, 2 * static_cast<std::size_t>(ShareOffset)> vowelValuesByShare;
     for (std::int32_t c = std::max(vowels.first, 0); c <= vowels.last; ++c) {
-        const std::int32_t share = c - WordTable[static_cast<std::size_t>(c)].Counts[Vowels];
-        vowelValuesByShare[static_cast<std::size_t>(share + ShareOffset)].push_back(c);
+        vowelValuesByShare[slotOf(c - WordTable[static_cast<std::size_t>(c)].Counts[Vowels])].push_back(c);
     }
     const std::vector<std::int32_t> untested{-1};
     const std::vector<std::int32_t> none;
@@ -63,7 +65,7 @@ std::vector<TFilling> ListFillings(const TPuzzleSettings& settings, TWordCountRe
             return untested;
         }
         const std::int32_t share = CountTotals(SentenceTally, WordTable, a, b, -1)[Vowels];
-        return share <= MaxCount ? vowelValuesByShare[static_cast<std::size_t>(share + ShareOffset)] : none;
+        return share <= MaxCount ? vowelValuesByShare[slotOf(share)] : none;
     };
     std::vector<TFilling> fillings;
     for (std::int32_t a = first.first; a <= first.last; ++a) {
