@@ -1,7 +1,9 @@
 // Speed of the puzzle commands. Run: build/bench/engine_bench
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,18 @@
 namespace {
 
 using namespace quillory;
+
+const char* LevelName(TLevel level) {
+    switch (level) {
+        case TLevel::Easy:
+            return "Easy";
+        case TLevel::Medium:
+            return "Medium";
+        case TLevel::Hard:
+            break;
+    }
+    return "Hard";
+}
 using quillory::testing::InitialStatement;
 
 // No L, no N and no vowel: every count's loop starts at zero, so all 21 x 21 x 21 candidates are tried.
@@ -56,50 +70,79 @@ void BM_CountLetters1MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLetters1MiB);
 
-// Of all 2^32 seeds, the one whose walk tests the most candidate fillings: 120311, in 25 puzzles before one
-// with exactly one filling. (The longest walk, 26 puzzles, is seed 186307's, with fewer tests.)
-constexpr std::uint32_t SlowestSeed = 32218457;
+// For each level, of the seeds 0 to 2^24 - 1, the one whose walk visits the most candidates and the one
+// whose walk searches the most of them for fillings (the candidates of the level's measure).
+struct TWorstSeed {
+    TLevel level;
+    std::uint32_t seed;
+};
+constexpr TWorstSeed WorstSeeds[] = {
+    {TLevel::Easy, 189489},     // 267 candidates
+    {TLevel::Easy, 3636},       // 56 searched
+    {TLevel::Medium, 2373857},  // 168 candidates, 33 searched
+    {TLevel::Hard, 1681896},    // 80 candidates
+    {TLevel::Hard, 2413611},    // 41 searched
+};
+
+void BM_MakePuzzleWorstSeed(benchmark::State& state) {
+    const TWorstSeed worst = WorstSeeds[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MakePuzzle(worst.level, worst.seed));
+    }
+    state.SetLabel(std::string(LevelName(worst.level)) + ", seed " + std::to_string(worst.seed));
+}
+BENCHMARK(BM_MakePuzzleWorstSeed)->DenseRange(0, std::size(WorstSeeds) - 1)->Unit(benchmark::kMicrosecond);
+
 constexpr std::uint32_t SeedsInRange = 65536;
 
-void BM_MakePuzzleSlowestSeed(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(MakePuzzle(SlowestSeed));
-    }
-}
-BENCHMARK(BM_MakePuzzleSlowestSeed)->Unit(benchmark::kMicrosecond);
-
-// The mean over the range: each iteration takes the next seed; half of them take the first candidate.
+// The mean over the range: each iteration takes the next seed.
 void BM_MakePuzzleEachSeed(benchmark::State& state) {
+    const auto level = static_cast<TLevel>(state.range(0));
     std::uint32_t seed = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MakePuzzle(seed));
+        benchmark::DoNotOptimize(MakePuzzle(level, seed));
         seed = (seed + 1) % SeedsInRange;
     }
+    state.SetLabel(LevelName(level));
 }
-BENCHMARK(BM_MakePuzzleEachSeed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakePuzzleEachSeed)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// A walk through the whole table, every wording with every pair of letters: the most that a seed could take.
-// Its counter is how many different puzzles the maker can make.
-void BM_TestEveryCandidate(benchmark::State& state) {
+// Every wording with every pair of tested letters, measured and searched: what building the three levels'
+// pools takes. Its counters are how many puzzles each level has.
+void BM_GradeEveryCandidate(benchmark::State& state) {
     TWordCountRec sentence;
     TWordTable table;
-    std::int64_t puzzles = 0;
+    std::array<std::int64_t, Levels.size()> puzzles{};
     for (auto _ : state) {
-        puzzles = 0;
+        puzzles = {};
         for (const std::string_view wording : PuzzleWordings) {
-            for (char first = 'A'; first <= 'Z'; ++first) {
-                for (char second = 'A'; second <= 'Z'; ++second) {
-                    if (first != second &&
-                        ListFillings(FillWording(wording, first, second), sentence, table, 2).size() == 1) {
-                        ++puzzles;
+            for (const char first : TestedLetters) {
+                for (const char second : TestedLetters) {
+                    if (first == second) {
+                        continue;
+                    }
+                    const TPuzzleSettings settings = FillWording(wording, first, second);
+                    const TLevel level = LevelOf(MeasureDifficulty(settings));
+                    if (ListFillings(settings, sentence, table, 2).size() == 1) {
+                        ++puzzles[static_cast<std::size_t>(level)];
                     }
                 }
             }
         }
     }
-    state.counters["puzzles"] = static_cast<double>(puzzles);
+    for (const TLevel level : Levels) {
+        state.counters[LevelName(level)] = static_cast<double>(puzzles[static_cast<std::size_t>(level)]);
+    }
 }
-BENCHMARK(BM_TestEveryCandidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradeEveryCandidate)->Unit(benchmark::kMillisecond);
+
+// Today's puzzle once its level's pool is built, on the first call.
+void BM_DayPuzzle(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DayPuzzle(2027, 1, 2));
+    }
+}
+BENCHMARK(BM_DayPuzzle)->Unit(benchmark::kMicrosecond);
 
 void BM_Hint(benchmark::State& state) {
     const TPuzzleSettings settings{InitialStatement, "L", "N"};

@@ -47,10 +47,30 @@ std::vector<TFilling> ListFillings(const TPuzzleSettings& settings, TWordCountRe
     const SearchRange first = RangeOf(settings.CountLetter1, counts[FirstLetter]);
     const SearchRange second = RangeOf(settings.CountLetter2, counts[SecondLetter]);
     const SearchRange vowels = RangeOf(settings.CountVowels, counts[Vowels]);
+    // A vowel count c holds only where c, less its own word's vowels, equals the vowels that the statement
+    // and the letter counts' words bring: the vowel values are grouped by that difference, so that each
+    // (a, b) tries only the values that can hold, in increasing order.
+    constexpr std::int32_t ShareOffset = MaxCount + 1;  // no word of 0..MaxCount has more vowels
+    const auto slotOf = [](std::int32_t share) {
+        return static_cast<std::size_t>(std::int64_t{share} + ShareOffset);
+    };
+    std::array<std::vector<std::int32_t>, 2 * static_cast<std::size_t>(ShareOffset)> vowelValuesByShare;
+    for (std::int32_t c = std::max(vowels.first, 0); c <= vowels.last; ++c) {
+        vowelValuesByShare[slotOf(c - WordTable[static_cast<std::size_t>(c)].Counts[Vowels])].push_back(c);
+    }
+    const std::vector<std::int32_t> untested{-1};
+    const std::vector<std::int32_t> none;
+    const auto vowelValuesFor = [&](std::int32_t a, std::int32_t b) -> const std::vector<std::int32_t>& {
+        if (!settings.CountVowels) {
+            return untested;
+        }
+        const std::int32_t share = CountTotals(SentenceTally, WordTable, a, b, -1)[Vowels];
+        return share <= MaxCount ? vowelValuesByShare[slotOf(share)] : none;
+    };
     std::vector<TFilling> fillings;
     for (std::int32_t a = first.first; a <= first.last; ++a) {
         for (std::int32_t b = second.first; b <= second.last; ++b) {
-            for (std::int32_t c = vowels.first; c <= vowels.last; ++c) {
+            for (const std::int32_t c : vowelValuesFor(a, b)) {
                 if (fillings.size() == limit) {
                     return fillings;
                 }

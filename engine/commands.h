@@ -6,7 +6,9 @@
 // ListFillings tries, for each switched-on count, every value from the statement's own count up to MaxCount
 // (a switched-off count takes the single value -1), the first letter's count outermost, and gives the
 // candidates that fit, as values and in that order, each once; it stops after `limit` of them. The loop
-// starts at the statement's own count because no smaller value can fit: number words only add to it.
+// starts at the statement's own count because no smaller value can fit: number words only add to it. Of
+// the vowel values it tries, for each pair of letter counts, only those whose own word's vowels make up the
+// difference between the value and the rest of its total, as no other can hold.
 //
 // SolvePuzzle lists an empty line and the phrase for each filling that ListFillings gives, or
 // "No solution".

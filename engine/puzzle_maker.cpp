@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "count_names.h"
 
@@ -42,10 +43,20 @@ constexpr bool HasBlanksInOrder(std::string_view wording) {
 
 static_assert(std::all_of(PuzzleWordings.begin(), PuzzleWordings.end(), HasBlanksInOrder));
 
-constexpr std::uint64_t LetterCount = 26;
-// Every ordered pair of two different letters.
+constexpr std::uint64_t LetterCount = TestedLetters.size();
+// Every ordered pair of two different tested letters.
 constexpr std::uint64_t LetterPairCount = LetterCount * (LetterCount - 1);
 constexpr std::uint64_t CandidateCount = PuzzleWordings.size() * LetterPairCount;
+
+// The pools' order: a step prime to the number of candidates, about 0.618 of it, so that neighbours in the
+// pool differ in wording and letters.
+constexpr std::uint64_t PoolStep() {
+    std::uint64_t step = CandidateCount * 618 / 1000;
+    while (std::gcd(step, CandidateCount) != 1) {
+        ++step;
+    }
+    return step;
+}
 
 // splitmix64: a fixed generator, so that a seed makes the same puzzle everywhere.
 std::uint64_t NextDraw(std::uint64_t& state) {
@@ -61,8 +72,9 @@ TPuzzleSettings Candidate(std::uint64_t index) {
     const auto first = static_cast<std::int32_t>(pair / (LetterCount - 1));
     auto second = static_cast<std::int32_t>(pair % (LetterCount - 1));
     second += second >= first ? 1 : 0;
-    return FillWording(PuzzleWordings[index / LetterPairCount], static_cast<char>('A' + first),
-                       static_cast<char>('A' + second));
+    return FillWording(PuzzleWordings[index / LetterPairCount],
+                       TestedLetters[static_cast<std::size_t>(first)],
+                       TestedLetters[static_cast<std::size_t>(second)]);
 }
 
 void ReplaceMark(std::string& text, std::string_view mark, char letter) {
@@ -81,6 +93,68 @@ constexpr std::uint32_t Mix32(std::uint32_t value) {
     return value;
 }
 
+bool HasOneFilling(const TPuzzleSettings& candidate) {
+    TWordCountRec sentence;
+    TWordTable table;
+    return ListFillings(candidate, sentence, table, 2).size() == 1;
+}
+
+// The measure first: it is far cheaper than the search for fillings.
+bool IsOfLevel(const TPuzzleSettings& candidate, TLevel level) {
+    return LevelOf(MeasureDifficulty(candidate)) == level && HasOneFilling(candidate);
+}
+
+// Every candidate of the level, in the pools' order.
+std::vector<TPuzzleSettings> BuildPool(TLevel level) {
+    std::vector<TPuzzleSettings> pool;
+    for (std::uint64_t visited = 0; visited < CandidateCount; ++visited) {
+        TPuzzleSettings candidate = Candidate(visited * PoolStep() % CandidateCount);
+        if (IsOfLevel(candidate, level)) {
+            pool.push_back(std::move(candidate));
+        }
+    }
+    return pool;
+}
+
+constexpr std::int64_t DaysInWeek = 7;
+
+constexpr std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+constexpr std::int64_t FloorMod(std::int64_t value, std::int64_t divisor) {
+    return value - FloorDiv(value, divisor) * divisor;
+}
+
+// Days from 1 January 1970 in the proleptic Gregorian calendar, counted in eras of 400 years, each of
+// 146097 days, with years that start on 1 March so that the leap day ends them.
+constexpr std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day) {
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = FloorDiv(year, 400);
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// Day 1 of the day numbers: the first release's day.
+constexpr std::int64_t FirstReleaseDay = DaysFromCivil(2026, 12, 22);
+
+static_assert(DaysFromCivil(1970, 1, 1) == 0);
+static_assert(DaysFromCivil(2000, 3, 1) == 11017);
+
+// Monday 0 to Sunday 6; 1 January 1970 was a Thursday.
+constexpr std::int64_t IsoWeekday(std::int64_t daysFromCivil) {
+    return FloorMod(daysFromCivil + 3, DaysInWeek);
+}
+
+constexpr TLevel LevelOfWeekday(std::int64_t isoWeekday) {
+    if (isoWeekday == 0) {
+        return TLevel::Easy;
+    }
+    return isoWeekday <= 4 ? TLevel::Medium : TLevel::Hard;
+}
+
 }  // namespace
 
 TPuzzleSettings FillWording(std::string_view wording, char letter1, char letter2) {
@@ -90,7 +164,53 @@ TPuzzleSettings FillWording(std::string_view wording, char letter1, char letter2
     return settings;
 }
 
-TPuzzleSettings MakePuzzle(std::uint32_t seed) {
+TDifficulty MeasureDifficulty(const TPuzzleSettings& settings) {
+    TWordCountRec sentence;
+    TWordTable table;
+    PrepareTallies(settings, sentence, table);
+    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    // A switched-off count stays -1, untested, all the way.
+    const auto untestedOff = [&switchedOn](TFilling counts) {
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            counts[k] = switchedOn[k] ? counts[k] : -1;
+        }
+        return counts;
+    };
+    const auto inTable = [&table](const TFilling& counts) {
+        return std::all_of(counts.begin(), counts.end(), [&table](std::int32_t count) {
+            return count >= -1 && count < static_cast<std::int32_t>(table.size());
+        });
+    };
+    // The walk is a function of the counts alone, so a walk that comes back to counts it has had is in a
+    // loop.
+    constexpr std::size_t Side = MaxCount + 2;  // -1 to MaxCount
+    std::vector<bool> visited(Side * Side * Side);
+    TFilling counts = untestedOff(sentence.Counts);
+    for (std::int32_t round = 1; inTable(counts); ++round) {
+        std::size_t state = 0;
+        for (const std::int32_t count : counts) {
+            state = state * Side + static_cast<std::size_t>(count + 1);
+        }
+        if (visited[state]) {
+            break;
+        }
+        visited[state] = true;
+        counts = untestedOff(CountTotals(sentence, table, counts[0], counts[1], counts[2]));
+        if (inTable(counts) && CandidateFits(sentence, table, counts[0], counts[1], counts[2])) {
+            return {true, round};
+        }
+    }
+    return {};
+}
+
+TLevel LevelOf(TDifficulty difficulty) {
+    if (!difficulty.Settles) {
+        return TLevel::Hard;
+    }
+    return difficulty.Rounds <= EasiestRounds ? TLevel::Easy : TLevel::Medium;
+}
+
+TPuzzleSettings MakePuzzle(TLevel level, std::uint32_t seed) {
     std::uint64_t state = seed;
     const std::uint64_t start = NextDraw(state) % CandidateCount;
     // A step prime to the number of candidates visits every one of them before it comes back to the start.
@@ -98,17 +218,73 @@ TPuzzleSettings MakePuzzle(std::uint32_t seed) {
     while (std::gcd(step, CandidateCount) != 1) {
         ++step;  // stops at CandidateCount - 1 at the latest
     }
-    TWordCountRec sentence;
-    TWordTable table;
     for (std::uint64_t visited = 0; visited < CandidateCount; ++visited) {
         TPuzzleSettings candidate = Candidate((start + visited * step) % CandidateCount);
-        if (ListFillings(candidate, sentence, table, 2).size() == 1) {
+        if (IsOfLevel(candidate, level)) {
             return candidate;
         }
     }
-    // Not reached: the walk has visited every candidate, and every wording has some with one filling. This
-    // is one of them.
-    return FillWording(PuzzleWordings.front(), 'T', 'S');
+    // Not reached: the walk has visited every candidate, and every level has some.
+    return LevelFallback(level);
+}
+
+TPuzzleSettings MakePuzzle(std::uint32_t seed) {
+    return MakePuzzle(TLevel::Medium, seed);
+}
+
+TPuzzleSettings LevelFallback(TLevel level) {
+    switch (level) {
+        case TLevel::Easy:
+            return FillWording(PuzzleWordings.front(), 'T', 'S');
+        case TLevel::Medium:
+            return FillWording(PuzzleWordings.front(), 'E', 'F');
+        case TLevel::Hard:
+            break;
+    }
+    return FillWording(PuzzleWordings.front(), 'E', 'I');
+}
+
+const std::vector<TPuzzleSettings>& LevelPool(TLevel level) {
+    // Each built on its first use, once, as a local static is, even with threads.
+    switch (level) {
+        case TLevel::Easy: {
+            static const std::vector<TPuzzleSettings> easy = BuildPool(TLevel::Easy);
+            return easy;
+        }
+        case TLevel::Medium:
+            break;
+        case TLevel::Hard: {
+            static const std::vector<TPuzzleSettings> hard = BuildPool(TLevel::Hard);
+            return hard;
+        }
+    }
+    static const std::vector<TPuzzleSettings> medium = BuildPool(TLevel::Medium);
+    return medium;
+}
+
+std::int64_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return DaysFromCivil(year, month, day) - FirstReleaseDay + 1;
+}
+
+TLevel DayLevel(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return LevelOfWeekday(IsoWeekday(DaysFromCivil(year, month, day)));
+}
+
+TPuzzleSettings DayPuzzle(std::int32_t year, std::int32_t month, std::int32_t day) {
+    const std::int64_t number = DayNumber(year, month, day);
+    const TLevel level = DayLevel(year, month, day);
+    // The days of the level from day 1 to this one: on each weekday of the level, the day numbers of that
+    // weekday up to this day's.
+    const std::int64_t firstDayWeekday = IsoWeekday(FirstReleaseDay);
+    std::int64_t levelDays = 0;
+    for (std::int64_t weekday = 0; weekday < DaysInWeek; ++weekday) {
+        if (LevelOfWeekday(weekday) == level) {
+            const std::int64_t firstOfWeekday = FloorMod(weekday - firstDayWeekday, DaysInWeek) + 1;
+            levelDays += FloorDiv(number - firstOfWeekday, DaysInWeek) + 1;
+        }
+    }
+    const std::vector<TPuzzleSettings>& pool = LevelPool(level);
+    return pool[static_cast<std::size_t>(FloorMod(levelDays - 1, static_cast<std::int64_t>(pool.size())))];
 }
 
 std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day) {

@@ -124,10 +124,10 @@ void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std:
     }
 }
 
-std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
-                               std::int32_t a, std::int32_t b, std::int32_t c) {
+std::array<std::int32_t, 3> CountTotals(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                                        std::int32_t a, std::int32_t b, std::int32_t c) {
     const std::array<std::int32_t, 3> values{a, b, c};
-    std::array<bool, 3> holds{};
+    std::array<std::int32_t, 3> totals{};
     for (std::size_t k = 0; k < values.size(); ++k) {
         // Summed wide: a statement's count may be as large as a 32-bit count gets.
         std::int64_t total = SentenceTally.Counts[k];
@@ -136,7 +136,19 @@ std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTa
                 total += WordTable[static_cast<std::size_t>(value)].Counts[k];
             }
         }
-        holds[k] = values[k] < 0 || total == values[k];
+        totals[k] = static_cast<std::int32_t>(
+            std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    }
+    return totals;
+}
+
+std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,
+                               std::int32_t a, std::int32_t b, std::int32_t c) {
+    const std::array<std::int32_t, 3> values{a, b, c};
+    const std::array<std::int32_t, 3> totals = CountTotals(SentenceTally, WordTable, a, b, c);
+    std::array<bool, 3> holds{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        holds[k] = values[k] < 0 || totals[k] == values[k];
     }
     return holds;
 }

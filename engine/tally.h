@@ -53,6 +53,13 @@ void CountLetters(const TPuzzleSettings& settings, TWordCountRec& rec);
 // tallies IntToWords(n); a table that reaches `largest` already is left as it is.
 void TallyWordsUpTo(const TPuzzleSettings& settings, TWordTable& WordTable, std::int32_t largest);
 
+// Each count's total for the candidate (a, b, c), in the order of TWordCountRec::Counts: the statement's
+// count plus that count in the table entry of every tested value, stopped at the largest 32-bit value; an
+// untested count's total is the statement's. Every tested value must have an entry in the table.
+[[nodiscard]] std::array<std::int32_t, 3> CountTotals(const TWordCountRec& SentenceTally,
+                                                      const TWordTable& WordTable, std::int32_t a,
+                                                      std::int32_t b, std::int32_t c);
+
 // Whether each count of the candidate (a, b, c) holds, in the order of TWordCountRec::Counts; an untested
 // count holds. Every tested value must have an entry in the table.
 [[nodiscard]] std::array<bool, 3> CountsHold(const TWordCountRec& SentenceTally, const TWordTable& WordTable,

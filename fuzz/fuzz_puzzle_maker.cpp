@@ -1,9 +1,13 @@
-// Any bytes as a seed: the first four make it, little end first, and a shorter input fills the rest with
-// zeros. Whatever the seed, the made puzzle is checked against the fuzz targets' reference (reference.h),
-// which shares no code with the engine:
-// - its letters are two different ones from A to Z, one in each letter box, and all three counts are on;
+// Any bytes as a level and a seed: the first four make the seed, little end first, and a shorter input fills
+// the rest with zeros; the fifth, modulo 3, is the level (Easy, Medium, Hard), Medium where there is none.
+// Whatever they are, the made puzzle is checked against the fuzz targets' reference (reference.h), which
+// shares no code with the engine:
+// - its letters are two different ones of the tested letters, one in each letter box, and all three counts
+//   are on;
 // - its statement is one of the maker's wordings with those letters in place of its {1} and {2};
 // - the reference finds exactly one filling for it;
+// - the reference's recounting from the statement's own counts reaches it within EasiestRounds rounds for
+//   Easy, later for Medium, never for Hard;
 // - from empty guess boxes, three hints fill the first, second and third box in turn with that filling's
 //   counts, as words, and then there is nothing left to reveal.
 #include <array>
@@ -27,8 +31,8 @@ void Require(bool condition) {
     }
 }
 
-bool IsCapital(const std::string& box) {
-    return box.size() == 1 && box[0] >= 'A' && box[0] <= 'Z';
+bool IsTestedLetter(const std::string& box) {
+    return box.size() == 1 && std::string_view("EFGHILNORSTUVWXYZ").find(box[0]) != std::string_view::npos;
 }
 
 // The wording with its first {1} and {2} each replaced by a letter.
@@ -51,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < size && k < 4; ++k) {
         seed |= static_cast<std::uint32_t>(data[k]) << (8 * k);
     }
-    const TPuzzleSettings puzzle = MakePuzzle(seed);
+    const TLevel level = size > 4 ? static_cast<TLevel>(data[4] % 3) : TLevel::Medium;
+    const TPuzzleSettings puzzle = MakePuzzle(level, seed);
 
-    Require(IsCapital(puzzle.Letter1Text) && IsCapital(puzzle.Letter2Text));
+    Require(IsTestedLetter(puzzle.Letter1Text) && IsTestedLetter(puzzle.Letter2Text));
     Require(puzzle.Letter1Text != puzzle.Letter2Text);
     Require(puzzle.CountLetter1 && puzzle.CountLetter2 && puzzle.CountVowels);
     bool wordingFilledIn = false;
@@ -65,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::array<std::int32_t, 3>> fillings = reference::Fillings(puzzle);
     Require(fillings.size() == 1);
+    const std::int32_t rounds = reference::RoundsToFilling(puzzle);
+    Require(level == TLevel::Easy     ? rounds >= 1 && rounds <= EasiestRounds
+            : level == TLevel::Medium ? rounds > EasiestRounds
+                                      : rounds == 0);
 
     std::array<std::string, 3> guesses;
     TWordCountRec sentence;

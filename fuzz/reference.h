@@ -180,4 +180,39 @@ inline std::vector<std::array<std::int32_t, 3>> Fillings(const TPuzzleSettings& 
     return fillings;
 }
 
+// Recounting from the statement's own counts, all three tested: the round whose counts are a filling, or 0
+// where the counts leave 0..MaxCount or come back to counts already had, as a list of them all shows.
+inline std::int32_t RoundsToFilling(const TPuzzleSettings& settings) {
+    const WordCounts words = CountWords(settings);
+    const auto sentence = NaiveCounts(settings, settings.Sentence);
+    std::vector<std::array<std::int64_t, 3>> had;
+    std::array<std::int64_t, 3> counts = sentence;
+    for (std::int32_t round = 1;; ++round) {
+        for (const std::int64_t count : counts) {
+            if (count < 0 || count > MaxCount) {
+                return 0;
+            }
+        }
+        for (const auto& earlier : had) {
+            if (earlier == counts) {
+                return 0;
+            }
+        }
+        had.push_back(counts);
+        const std::array<std::int32_t, 3> values{static_cast<std::int32_t>(counts[0]),
+                                                 static_cast<std::int32_t>(counts[1]),
+                                                 static_cast<std::int32_t>(counts[2])};
+        counts = Totals(words, sentence, values);
+        bool inRange = true;
+        for (const std::int64_t count : counts) {
+            inRange = inRange && count >= 0 && count <= MaxCount;
+        }
+        if (inRange && Fits(words, sentence,
+                            {static_cast<std::int32_t>(counts[0]), static_cast<std::int32_t>(counts[1]),
+                             static_cast<std::int32_t>(counts[2])})) {
+            return round;
+        }
+    }
+}
+
 }  // namespace quillory::reference

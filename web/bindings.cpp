@@ -185,7 +185,8 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("textCutLine", &quillory::TextCutLine);
     emscripten::function("announcement", &Announcement);
     emscripten::function("guessBoxName", &GuessBoxName);
-    emscripten::function("makePuzzle", &quillory::MakePuzzle);
+    emscripten::function("makePuzzle", emscripten::select_overload<quillory::TPuzzleSettings(std::uint32_t)>(
+                                           &quillory::MakePuzzle));
     emscripten::function("dateSeed", &quillory::DateSeed);
     emscripten::function("newPuzzleLine", &OnPuzzle<&quillory::NewPuzzleLine>::Call);
     emscripten::function("hint", &OnPuzzle<&Hint>::Call);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "puzzle_fixtures.h"
@@ -36,6 +39,34 @@ std::vector<std::string> DistinctSolvedPhrases(const TPuzzleSettings& settings) 
     return phrases;
 }
 
+// Every candidate of 0..MaxCount tested one by one, the first letter's count outermost.
+std::vector<TFilling> FillingsOfEveryCandidate(const TPuzzleSettings& settings) {
+    TWordCountRec sentence;
+    TWordTable table;
+    PrepareTallies(settings, sentence, table);
+    const auto valuesOf = [](bool switchedOn) {
+        std::vector<std::int32_t> values{-1};
+        if (switchedOn) {
+            values.clear();
+            for (std::int32_t value = 0; value <= MaxCount; ++value) {
+                values.push_back(value);
+            }
+        }
+        return values;
+    };
+    std::vector<TFilling> fillings;
+    for (const std::int32_t a : valuesOf(settings.CountLetter1)) {
+        for (const std::int32_t b : valuesOf(settings.CountLetter2)) {
+            for (const std::int32_t c : valuesOf(settings.CountVowels)) {
+                if (CandidateFits(sentence, table, a, b, c)) {
+                    fillings.push_back({a, b, c});
+                }
+            }
+        }
+    }
+    return fillings;
+}
+
 bool HasExactlyOneFilling(const TPuzzleSettings& settings) {
     TWordCountRec sentence;
     TWordTable table;
@@ -61,6 +92,8 @@ TEST(PuzzleMaker, ListsTheFillingsThatSolveFindsEachOnce) {
         {"Only __________ O's, __________ O's and __________ vowels", "O", "O"},
         {std::string(25, 'l') + " __________ L's", "L", "N"},  // a count beyond MaxCount: none
         twentyVowels,                                          // 19 A's and "twenty": MaxCount itself
+        FillWording(PuzzleWordings[3], 'E', 'I'),              // vowels as tested letters
+        FillWording(PuzzleWordings[15], 'S', 'V'),             // S in its own "S's"
     };
     for (const TPuzzleSettings& settings : settingsList) {
         TWordCountRec sentence;
@@ -71,6 +104,7 @@ TEST(PuzzleMaker, ListsTheFillingsThatSolveFindsEachOnce) {
             phrases.push_back(CandidatePhrase(settings, table, a, b, c));
         }
         EXPECT_EQ(phrases, DistinctSolvedPhrases(settings)) << Described(settings);
+        EXPECT_EQ(fillings, FillingsOfEveryCandidate(settings)) << Described(settings);
         if (!fillings.empty()) {
             const std::vector<TFilling> first = ListFillings(settings, sentence, table, 1);
             EXPECT_EQ(first, std::vector<TFilling>{fillings.front()}) << Described(settings);
@@ -116,7 +150,7 @@ TEST(PuzzleMaker, FillsTheLettersIntoTheWording) {
     EXPECT_EQ(FillWording("No marks {3}", 'T', 'S').Sentence, "No marks {3}");
 }
 
-// The wording that the settings fill in, with two different upper-case letters and every count on, or none.
+// The wording that the settings fill in, with two different tested letters and every count on, or none.
 std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
     if (settings.Letter1Text.size() != 1 || settings.Letter2Text.size() != 1 || !settings.CountLetter1 ||
         !settings.CountLetter2 || !settings.CountVowels) {
@@ -124,7 +158,8 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
     }
     const char first = settings.Letter1Text[0];
     const char second = settings.Letter2Text[0];
-    if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z' || first == second) {
+    if (TestedLetters.find(first) == std::string_view::npos ||
+        TestedLetters.find(second) == std::string_view::npos || first == second) {
         return std::nullopt;
     }
     for (std::size_t wording = 0; wording < PuzzleWordings.size(); ++wording) {
@@ -135,63 +170,245 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
     return std::nullopt;
 }
 
-TEST(PuzzleMaker, MakesPuzzlesWithExactlyOneFillingTheSameForTheSameSeed) {
-    // The ends of the range; the seeds with the longest walk of 0 to 65535 and of all seeds, and the one
-    // whose walk tests the most candidates; a date's.
+TEST(PuzzleMaker, MakesPuzzlesOfTheLevelWithExactlyOneFillingTheSameForTheSameSeed) {
+    // The ends of the range; of 0 to 2^24 - 1, the seeds whose walks visit the most candidates or search
+    // the most of them in some level; a date's.
     constexpr std::uint32_t Top = std::numeric_limits<std::uint32_t>::max();
     const std::vector<std::uint32_t> chosenSeeds{
-        0, 1U << 31, Top, 31073, 186307, 32218457, DateSeed(2026, 12, 25)};
+        0, 1U << 31, Top, 189489, 3636, 2373857, 1681896, 2413611, DateSeed(2026, 12, 25)};
     std::vector<std::uint32_t> seeds = chosenSeeds;
-    for (std::uint32_t seed = 1; seed < 2000; ++seed) {
+    for (std::uint32_t seed = 1; seed < 600; ++seed) {
         seeds.push_back(seed);
         seeds.push_back(seed * 2654435761U);  // spread over the whole range
     }
-    std::set<std::tuple<std::string, std::string, std::string>> made;
-    std::set<std::size_t> wordingsUsed;
-    for (std::size_t at = 0; at < seeds.size(); ++at) {
-        const std::uint32_t seed = seeds[at];
-        const TPuzzleSettings settings = MakePuzzle(seed);
-        const std::optional<std::size_t> wording = MadeFromWording(settings);
-        ASSERT_TRUE(wording) << "seed " << seed << ": " << Described(settings);
-        wordingsUsed.insert(*wording);
-        EXPECT_TRUE(HasExactlyOneFilling(settings)) << "seed " << seed << ": " << Described(settings);
-        // Made again from the same seed: each chosen seed and one in eight of the others, which keeps the
-        // sanitizers' run short.
-        if (at < chosenSeeds.size() || at % 8 == 0) {
-            const TPuzzleSettings again = MakePuzzle(seed);
-            EXPECT_EQ(std::tie(again.Sentence, again.Letter1Text, again.Letter2Text),
-                      std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text))
-                << "seed " << seed;
+    for (const TLevel level : Levels) {
+        std::set<std::tuple<std::string, std::string, std::string>> made;
+        std::set<std::size_t> wordingsUsed;
+        for (std::size_t at = 0; at < seeds.size(); ++at) {
+            const std::uint32_t seed = seeds[at];
+            const TPuzzleSettings settings = MakePuzzle(level, seed);
+            const std::optional<std::size_t> wording = MadeFromWording(settings);
+            ASSERT_TRUE(wording) << "seed " << seed << ": " << Described(settings);
+            wordingsUsed.insert(*wording);
+            EXPECT_TRUE(HasExactlyOneFilling(settings)) << "seed " << seed << ": " << Described(settings);
+            EXPECT_EQ(LevelOf(MeasureDifficulty(settings)), level)
+                << "seed " << seed << ": " << Described(settings);
+            // Made again from the same seed: each chosen seed and one in eight of the others, which keeps the
+            // sanitizers' run short.
+            if (at < chosenSeeds.size() || at % 8 == 0) {
+                const TPuzzleSettings again = MakePuzzle(level, seed);
+                EXPECT_EQ(std::tie(again.Sentence, again.Letter1Text, again.Letter2Text),
+                          std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text))
+                    << "seed " << seed;
+            }
+            made.emplace(settings.Sentence, settings.Letter1Text, settings.Letter2Text);
         }
-        made.emplace(settings.Sentence, settings.Letter1Text, settings.Letter2Text);
+        // 1205 draws from the level's pool, of 722 puzzles or more, would find some 500 of them if uniform; a
+        // maker that favoured a part of the table would find fewer.
+        EXPECT_GT(made.size(), 450U) << "level " << static_cast<int>(level);
+        EXPECT_GT(wordingsUsed.size(), PuzzleWordings.size() * 9 / 10) << "level " << static_cast<int>(level);
     }
-    // 4004 draws from the 1648 puzzles, if uniform, would find some 1500 of them; a maker that favoured a
-    // part of the table would find fewer.
-    EXPECT_GT(made.size(), 1400U);
-    EXPECT_EQ(wordingsUsed.size(), PuzzleWordings.size());
+    const TPuzzleSettings medium = MakePuzzle(TLevel::Medium, 31073);
+    const TPuzzleSettings byDefault = MakePuzzle(31073);
+    EXPECT_EQ(std::tie(byDefault.Sentence, byDefault.Letter1Text, byDefault.Letter2Text),
+              std::tie(medium.Sentence, medium.Letter1Text, medium.Letter2Text));
+}
+
+TEST(PuzzleMaker, FallsBackOnAPuzzleOfEachLevel) {
+    for (const TLevel level : Levels) {
+        const TPuzzleSettings settings = LevelFallback(level);
+        EXPECT_TRUE(MadeFromWording(settings)) << Described(settings);
+        EXPECT_TRUE(HasExactlyOneFilling(settings)) << Described(settings);
+        EXPECT_EQ(LevelOf(MeasureDifficulty(settings)), level) << Described(settings);
+    }
+}
+
+// Only the vowels counted, in a statement whose own vowels are `own`: the walk goes from `own` through
+// own + (the vowels of the last count's word), worked out by hand.
+TPuzzleSettings VowelsOnly(std::size_t own) {
+    TPuzzleSettings settings{std::string(own - 2, 'a') + " __________ vowels", "L", "N"};
+    settings.CountLetter1 = settings.CountLetter2 = false;
+    return settings;
+}
+
+TEST(PuzzleMaker, MeasuresTheRoundsOfRecountingThatReachTheFilling) {
+    struct Case {
+        TPuzzleSettings settings;
+        TDifficulty difficulty;
+        std::string walk;
+    };
+    const Case cases[] = {
+        {VowelsOnly(3), {true, 1}, "3, 5 (five)"},
+        {VowelsOnly(2), {true, 2}, "2, 3, 4 (four)"},
+        {VowelsOnly(12), {true, 3}, "12, 14, 16, 15 (fifteen)"},
+        {VowelsOnly(9), {false, 0}, "9, 11, 12, 11: a loop; ten is the filling"},
+        {VowelsOnly(25), {false, 0}, "25: beyond MaxCount"},
+        {FillWording(PuzzleWordings[0], 'T', 'S'), {true, 2}, "(3, 6, 10), (5, 7, 14), (4, 7, 18)"},
+    };
+    for (const auto& [settings, difficulty, walk] : cases) {
+        const TDifficulty measured = MeasureDifficulty(settings);
+        EXPECT_EQ(std::tie(measured.Settles, measured.Rounds),
+                  std::tie(difficulty.Settles, difficulty.Rounds))
+            << walk;
+    }
+}
+
+TEST(PuzzleMaker, GradesByTheRoundsOfRecounting) {
+    const std::pair<TDifficulty, TLevel> cases[] = {
+        {{true, 1}, TLevel::Easy},
+        {{true, EasiestRounds}, TLevel::Easy},
+        {{true, EasiestRounds + 1}, TLevel::Medium},
+        {{true, 17}, TLevel::Medium},
+        {{false, 0}, TLevel::Hard},
+    };
+    for (const auto& [difficulty, level] : cases) {
+        EXPECT_EQ(LevelOf(difficulty), level) << difficulty.Settles << " " << difficulty.Rounds;
+    }
+}
+
+// The pools against the whole table: each candidate with exactly one filling is in the pool of its level,
+// once, and nothing else is in any pool.
+TEST(PuzzleMaker, PoolsHoldEveryPuzzleOfTheirLevelOnce) {
+    std::set<std::tuple<std::string, std::string, std::string>> pooled;
+    std::size_t pooledCount = 0;
+    for (const TLevel level : Levels) {
+        const std::vector<TPuzzleSettings>& pool = LevelPool(level);
+        EXPECT_GE(pool.size(), 500U) << "level " << static_cast<int>(level);
+        for (const TPuzzleSettings& settings : pool) {
+            pooled.emplace(settings.Sentence, settings.Letter1Text, settings.Letter2Text);
+            EXPECT_EQ(LevelOf(MeasureDifficulty(settings)), level) << Described(settings);
+        }
+        pooledCount += pool.size();
+    }
+    EXPECT_EQ(pooled.size(), pooledCount) << "puzzles in a pool twice";
+    EXPECT_GE(pooled.size(), 3000U);
+    std::set<std::size_t> wordingsPooled;
+    for (std::size_t wording = 0; wording < PuzzleWordings.size(); ++wording) {
+        for (const char first : TestedLetters) {
+            for (const char second : TestedLetters) {
+                if (first == second) {
+                    continue;
+                }
+                const TPuzzleSettings settings = FillWording(PuzzleWordings[wording], first, second);
+                const bool isPooled =
+                    pooled.count({settings.Sentence, settings.Letter1Text, settings.Letter2Text}) == 1;
+                EXPECT_EQ(isPooled, HasExactlyOneFilling(settings)) << Described(settings);
+                if (isPooled) {
+                    wordingsPooled.insert(wording);
+                }
+            }
+        }
+    }
+    EXPECT_GE(PuzzleWordings.size(), 30U);
+    EXPECT_EQ(wordingsPooled.size(), PuzzleWordings.size()) << "wordings with no puzzle";
+}
+
+TEST(PuzzleMaker, TestsOnlyLettersThatSomeNumberWordHolds) {
+    std::string held;
+    for (std::int32_t n = 0; n <= MaxCount; ++n) {
+        for (const char ch : IntToWords(n)) {
+            const char upper = static_cast<char>(ch - 'a' + 'A');
+            if (ch >= 'a' && ch <= 'z' && held.find(upper) == std::string::npos) {
+                held += upper;
+            }
+        }
+    }
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, TestedLetters);
 }
 
 // Fixed values: a platform or a library that drew differently from the same seed would change them.
 TEST(PuzzleMaker, MakesTheSamePuzzlesOnEveryPlatform) {
     struct Pinned {
+        TLevel level;
         std::uint32_t seed;
         std::string sentence;
-        std::string letter1, letter2;
+        std::string letters;
     };
     const Pinned pinned[] = {
-        {0, "Look closely: here are __________ B's, __________ T's and __________ vowels.", "B", "T"},
-        {1, "Look closely: here are __________ X's, __________ R's and __________ vowels.", "X", "R"},
-        {31073, "Just __________ V's, __________ Z's, and __________ vowels make up this puzzle.", "V", "Z"},
-        {4294967295, "Look closely: here are __________ C's, __________ I's and __________ vowels.", "C",
-         "I"},
-        {839635976, "Look closely: here are __________ R's, __________ N's and __________ vowels.", "R", "N"},
-        {993821427, "My own count: __________ M's, __________ R's, __________ vowels.", "M", "R"},
+        {TLevel::Easy, 0, "Count with me: __________ X's, __________ I's and __________ vowels.", "XI"},
+        {TLevel::Medium, 0, "These lines hold __________ F's, __________ L's, and __________ vowels.", "FL"},
+        {TLevel::Hard, 0, "In this line you will find __________ H's, __________ Z's and __________ vowels.",
+         "HZ"},
+        {TLevel::Easy, 31073,
+         "One line, three numbers: __________ X's, __________ U's and __________ vowels.", "XU"},
+        {TLevel::Medium, 31073,
+         "This line was written with __________ S's, __________ N's and __________ vowels.", "SN"},
+        {TLevel::Hard, 31073, "Its letters: __________ G's, __________ U's and __________ vowels.", "GU"},
+        {TLevel::Medium, 4294967295,
+         "These words contain exactly __________ R's, __________ E's and __________ vowels.", "RE"},
     };
-    for (const auto& [seed, sentence, letter1, letter2] : pinned) {
-        const TPuzzleSettings settings = MakePuzzle(seed);
+    for (const auto& [level, seed, sentence, letters] : pinned) {
+        const TPuzzleSettings settings = MakePuzzle(level, seed);
         EXPECT_EQ(settings.Sentence, sentence) << "seed " << seed;
-        EXPECT_EQ(settings.Letter1Text + settings.Letter2Text, letter1 + letter2) << "seed " << seed;
+        EXPECT_EQ(settings.Letter1Text + settings.Letter2Text, letters) << "seed " << seed;
     }
+}
+
+TEST(PuzzleMaker, NumbersTheDaysFromTheFirstRelease) {
+    struct Case {
+        std::int32_t year, month, day;
+        std::int64_t number;
+        TLevel level;
+    };
+    const Case cases[] = {
+        {2026, 12, 21, 0, TLevel::Easy},      // a Monday
+        {2026, 12, 22, 1, TLevel::Medium},    // the first release's day, a Tuesday
+        {2027, 1, 1, 11, TLevel::Medium},     // a Friday
+        {2027, 1, 2, 12, TLevel::Hard},       // a Saturday
+        {2027, 1, 3, 13, TLevel::Hard},       // a Sunday
+        {2027, 1, 4, 14, TLevel::Easy},       // a Monday
+        {2028, 2, 29, 435, TLevel::Medium},   // 365 + 10 + 31 + 29 days on, a Tuesday
+        {2028, 3, 1, 436, TLevel::Medium},    // a Wednesday
+        {2126, 12, 22, 36525, TLevel::Hard},  // 100 years with 24 leap days, 2100 not one: a Sunday
+        {2000, 1, 1, -9851, TLevel::Hard},    // a Saturday
+    };
+    for (const auto& [year, month, day, number, level] : cases) {
+        EXPECT_EQ(DayNumber(year, month, day), number) << year << "-" << month << "-" << day;
+        EXPECT_EQ(DayLevel(year, month, day), level) << year << "-" << month << "-" << day;
+    }
+}
+
+bool IsLeapYear(std::int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+    constexpr std::array<std::int32_t, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<std::size_t>(month - 1)];
+}
+
+TEST(PuzzleMaker, GivesNoDayThePuzzleOfAnotherWithinFiveYears) {
+    constexpr std::int64_t FiveYears = 5 * 365 + 2;  // two leap days at most
+    std::map<std::tuple<std::string, std::string, std::string>, std::int64_t> lastDayOf;
+    std::int64_t expectedNumber = DayNumber(2027, 1, 1);
+    std::int64_t leastGap = std::numeric_limits<std::int64_t>::max();
+    std::int32_t weekday = 4;  // 1 January 2027 is a Friday; Monday is 0
+    for (std::int32_t year = 2027; year <= 2036; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= DaysInMonth(year, month); ++day) {
+                const std::int64_t number = DayNumber(year, month, day);
+                ASSERT_EQ(number, expectedNumber) << year << "-" << month << "-" << day;
+                const TLevel level = weekday == 0   ? TLevel::Easy
+                                     : weekday <= 4 ? TLevel::Medium
+                                                    : TLevel::Hard;
+                ASSERT_EQ(DayLevel(year, month, day), level) << year << "-" << month << "-" << day;
+                const TPuzzleSettings settings = DayPuzzle(year, month, day);
+                EXPECT_EQ(LevelOf(MeasureDifficulty(settings)), level) << year << "-" << month << "-" << day;
+                const auto [at, first] = lastDayOf.try_emplace(
+                    {settings.Sentence, settings.Letter1Text, settings.Letter2Text}, number);
+                if (!first) {
+                    leastGap = std::min(leastGap, number - at->second);
+                    at->second = number;
+                }
+                ++expectedNumber;
+                weekday = (weekday + 1) % 7;
+            }
+        }
+    }
+    RecordProperty("least_gap_in_days", std::to_string(leastGap));
+    EXPECT_GT(leastGap, FiveYears) << "days apart with the same puzzle";
+    EXPECT_LT(leastGap, std::numeric_limits<std::int64_t>::max()) << "no puzzle came back in ten years";
 }
 
 TEST(PuzzleMaker, GivesEachDateASeedOfItsOwn) {
