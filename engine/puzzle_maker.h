@@ -4,8 +4,9 @@
 // PuzzleWordings with two different letters from A to Z, in upper case, in place of its {1} and {2}, and all
 // three counts switched on. The seed orders the whole table of candidates, every wording with every ordered
 // pair of letters, in a walk that visits each candidate once, and the maker takes the first candidate with
-// exactly one filling. Every wording has such a pair, so the walk ends with one. Only fixed integer
-// arithmetic goes from the seed to the puzzle, so a seed makes the same puzzle everywhere.
+// exactly one filling, as ListFillings (commands.h) finds them. Every wording has such a pair, so the walk
+// ends with one. Only fixed integer arithmetic goes from the seed to the puzzle, so a seed makes the same
+// puzzle everywhere.
 //
 // DateSeed gives the seed of a day's puzzle: distinct dates from year 0 to year 429495 (months 1 to 12,
 // days 1 to 31) give distinct seeds. It takes any three numbers and checks no calendar.
