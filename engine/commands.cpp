@@ -105,7 +105,7 @@ TGuessJudgement JudgeGuesses(const TPuzzleSettings& settings, TWordCountRec& Sen
                              TWordTable& WordTable, std::string_view guess1, std::string_view guess2,
                              std::string_view guess3) {
     PrepareTallies(settings, SentenceTally, WordTable);
-    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    const std::array<bool, 3> switchedOn = SwitchedOn(settings);
     const std::array<std::string_view, 3> guesses{guess1, guess2, guess3};
     TGuessJudgement judgement;
     if (NothingToSolve(settings)) {

@@ -1,27 +1,28 @@
-// Puzzle commands: what the window's two buttons run. Includes the whole engine.
+// Puzzle commands: what the window's two buttons run, and the search for fillings that Solve, the hint and
+// the puzzle maker share. Includes the whole engine.
 //
-// Both commands start from whatever SentenceTally and WordTable hold, rebuild them for the settings and
-// return the answer lines; nothing is kept between calls.
+// ListFillings and both commands start from whatever SentenceTally and WordTable hold, rebuild them for the
+// settings and return their answer; nothing is kept between calls.
 //
-// ListFillings tries, for each switched-on count, every value from the statement's own count up to MaxCount
-// (a switched-off count takes the single value -1), the first letter's count outermost, and gives the
-// candidates that fit, as values and in that order, each once; it stops after `limit` of them. The loop
-// starts at the statement's own count because no smaller value can fit: number words only add to it. Of
-// the vowel values it tries, for each pair of letter counts, only those whose own word's vowels make up the
+// ListFillings tries, for each switched-on count, every value from the statement's own count up to MaxCount,
+// and for a switched-off count the single value -1, which leaves it untested; the first letter's count is
+// outermost. It gives the candidates that fit, as values and in that order, each once, and stops after
+// `limit` of them. No value below the statement's own count can fit, as number words only add to it. Of the
+// vowel values it tries, for each pair of letter counts, only those whose own word's vowels make up the
 // difference between the value and the rest of its total, as no other can hold.
 //
 // SolvePuzzle lists an empty line and the phrase for each filling that ListFillings gives, or
 // "No solution".
 //
 // With all three counts switched off there is nothing to find or judge: both commands answer with
-// NothingToSolveLine alone, and every verdict is NotTested.
+// NothingToSolveLine alone, and every verdict is NotTested; ListFillings, which says nothing, gives the one
+// filling {-1, -1, -1}.
 //
 // JudgeGuesses reads the guess of each switched-on count with WordsToInt and judges each count on its own
 // as well as the three together:
 // - a switched-off count is NotTested;
 // - a switched-on guess that is not a whole number from 0 to LargestGuess is NotANumber, and while any guess
-// is, the
-//   other counts are NotTested (their totals need every number) and the line is
+//   is, the other counts are NotTested (their totals need every number) and the line is
 //   Sorry, "GUESS" is not a number from 0 to 99, naming the first such guess, trimmed;
 // - otherwise the table is widened to the largest guess, each switched-on count Holds when its total (the
 //   statement's count plus that count in the word of every tested guess) equals its guess and DoesNotHold

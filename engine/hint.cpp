@@ -25,7 +25,7 @@ THint GiveHint(const TPuzzleSettings& settings, TWordCountRec& SentenceTally, TW
                std::string_view guess1, std::string_view guess2, std::string_view guess3) {
     const TGuessJudgement judgement =
         JudgeGuesses(settings, SentenceTally, WordTable, guess1, guess2, guess3);
-    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    const std::array<bool, 3> switchedOn = SwitchedOn(settings);
     std::array<bool, 3> open{};  // switched on and not held: a box a hint may fill
     std::array<std::int32_t, 3> guessed{-1, -1, -1};
     const std::array<std::string_view, 3> guesses{guess1, guess2, guess3};

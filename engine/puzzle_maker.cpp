@@ -295,7 +295,7 @@ std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day) 
 }
 
 std::string NewPuzzleLine(const TPuzzleSettings& settings) {
-    const std::array<bool, 3> switchedOn{settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+    const std::array<bool, 3> switchedOn = SwitchedOn(settings);
     std::vector<std::string> asked;
     for (std::size_t count = 0; count < switchedOn.size(); ++count) {
         if (switchedOn[count]) {

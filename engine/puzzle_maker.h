@@ -2,9 +2,10 @@
 // platform, and the line that announces it.
 //
 // A made puzzle is one of PuzzleWordings with two different letters of TestedLetters, in upper case, in
-// place of its {1} and {2}, all three counts switched on, for which SolvePuzzle finds exactly one filling.
-// The tested letters are the ones that some number word from zero to twenty holds: a letter that none holds
-// keeps the statement's own count whatever the filling, so its answer would be read off, not reasoned.
+// place of its {1} and {2}, all three counts switched on, for which SolvePuzzle finds exactly one filling,
+// as ListFillings (commands.h) finds them. The tested letters are the ones that some number word from zero
+// to twenty holds: a letter that none holds keeps the statement's own count whatever the filling, so its
+// answer would be read off, not reasoned.
 //
 // Difficulty: MeasureDifficulty plays what a player does first. Write in the statement's own counts (its
 // blanks empty), count the letters again with those words in place, write in the new counts, and so on:

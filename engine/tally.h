@@ -41,6 +41,11 @@ struct TPuzzleSettings {
 
 using TWordTable = std::vector<TWordCountRec>;  // entry n tallies IntToWords(n)
 
+// Each count's switch, in the order of TWordCountRec::Counts.
+[[nodiscard]] constexpr std::array<bool, 3> SwitchedOn(const TPuzzleSettings& settings) {
+    return {settings.CountLetter1, settings.CountLetter2, settings.CountVowels};
+}
+
 struct TCandidate {
     bool Fits = false;
     std::string Phrase;
