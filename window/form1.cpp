@@ -28,6 +28,7 @@
 #include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
+#include "shortcuts_dialog.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
 #include "verdict_mark.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget* parent)
     // Frames, check boxes and focus rings that show in every colour scheme.
     auto* readable = new TReadableStyle;
     readable->setParent(this);
+    qApp->installEventFilter(readable);
     for (QWidget* control : Design->findChildren<QWidget*>()) {
         control->setStyle(readable);
     }
@@ -146,6 +148,14 @@ TForm1::TForm1(QWidget* parent)
         connect(letter, &QLineEdit::textChanged, this, &TForm1::NameGuessBoxes);
     }
 
+    // Alt+S and Alt+C press the buttons, whose captions stay as designed: the style underlines the letter
+    // only while Alt is held, as the desktop does.
+    for (const auto& [button, mnemonic] :
+         {std::pair{ui->SolveitBtn, QLatin1Char('S')}, std::pair{ui->CheckitBtn, QLatin1Char('C')}}) {
+        QString caption = button->text();
+        caption.insert(caption.indexOf(mnemonic), QLatin1Char('&'));
+        button->setText(caption);
+    }
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
@@ -166,10 +176,13 @@ TForm1::TForm1(QWidget* parent)
 
     connect(Menu->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
     connect(Menu->TodaysPuzzle, &QAction::triggered, this, &TForm1::TodaysPuzzleClick);
+    connect(Menu->Check, &QAction::triggered, ui->CheckitBtn, &QPushButton::click);
     connect(Menu->Hint, &QAction::triggered, this, &TForm1::HintClick);
+    connect(Menu->Solve, &QAction::triggered, ui->SolveitBtn, &QPushButton::click);
     connect(Menu->StartOver, &QAction::triggered, this, &TForm1::StartOverClick);
     connect(Menu->Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu->HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
+    connect(Menu->KeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
     connect(Menu->About, &QAction::triggered, this, &TForm1::AboutClick);
 
     // The focus brings its whole control into view, however it comes: by Tab, by a click or by assistive
@@ -423,11 +436,20 @@ void TForm1::StartOverClick() {
 
 void TForm1::HowToPlayClick() {
     if (HowToPlay == nullptr) {
-        HowToPlay = new THowToPlayDialog(this);
+        HowToPlay = new THowToPlayDialog(Menu->Commands(), this);
     }
     HowToPlay->show();
     HowToPlay->raise();
     HowToPlay->activateWindow();
+}
+
+void TForm1::KeyboardShortcutsClick() {
+    if (Shortcuts == nullptr) {
+        Shortcuts = new TShortcutsDialog(Menu->Commands(), this);
+    }
+    Shortcuts->show();
+    Shortcuts->raise();
+    Shortcuts->activateWindow();
 }
 
 void TForm1::AboutClick() {

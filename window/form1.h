@@ -18,6 +18,7 @@
 class TAnnouncer;
 class TGameMenu;
 class THowToPlayDialog;
+class TShortcutsDialog;
 class TMarkOverlay;
 class QLineEdit;
 class QScrollArea;
@@ -54,6 +55,7 @@ private:
     void HintClick();
     void StartOverClick();
     void HowToPlayClick();
+    void KeyboardShortcutsClick();
     void AboutClick();
     // Names each guess box by its count, such as "Guess for the count of L's", after the letter's box.
     void NameGuessBoxes();
@@ -92,6 +94,7 @@ private:
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
+    TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for
     TPuzzleSeeds Seeds;
     // What the form holds as designed in form1.ui, which Start Over puts back.
     struct TDesignedValues {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ private slots:
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
+    void keyboardShortcutsListsEveryCommandsKeys();
+    void buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
     void theDesignStaysOnWholeDevicePixels();
     void theMenuBarIsAWholeNumberOfDevicePixelsHigh();
@@ -98,53 +101,93 @@ QStringList TGameTest::solvedFillings() {
     return fillings;
 }
 
-// Each command, from its menu by the mouse, by its shortcut and by its menu's keys: what it shows first.
+// Each command, from its menu by the mouse, by its shortcut and by its menu's keys, from the statement or
+// from How to Play: what it shows first, and what assistive technology hears of it.
 void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QKeySequence>("keys");  // none: a click on the menu and then on the item
+    QTest::addColumn<QKeySequence>("keys");   // none: a click on the menu and then on the item
+    QTest::addColumn<bool>("fromHowToPlay");  // pressed while How to Play has the focus, else the statement
     QTest::addColumn<QString>("shown");
-    const QString newPuzzle = QStringLiteral("answer: A new puzzle: find the counts of");
-    const QString hint = QStringLiteral("answer: Hint: the count of L's is six.");
+    QTest::addColumn<QString>("heard");  // the start of the announcement, or none where nothing is said
+    const QString newPuzzle = QStringLiteral("A new puzzle: find the counts of");
+    const QString check = QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution");
+    const QString hint = QStringLiteral("Hint: the count of L's is six.");
+    const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
     const QString startOver = QStringLiteral("answer: Answer displays here.");
     const QString howToPlay = QStringLiteral("dialog: How to Play");
+    const QString shortcuts = QStringLiteral("dialog: Keyboard Shortcuts");
     const QString about = QStringLiteral("dialog: About Quillory");
+    const QString answer = QStringLiteral("answer: ");
     const QKeySequence click;
-    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << newPuzzle;
-    QTest::newRow("New Puzzle, Ctrl+N") << "NewPuzzle" << QKeySequence(QStringLiteral("Ctrl+N")) << newPuzzle;
+    const auto keys = [](const char* sequence) { return QKeySequence(QString::fromLatin1(sequence)); };
+    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("New Puzzle, Ctrl+N")
+        << "NewPuzzle" << keys("Ctrl+N") << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("New Puzzle, Alt+G N")
-        << "NewPuzzle" << QKeySequence(QStringLiteral("Alt+G, N")) << newPuzzle;
-    QTest::newRow("Today's Puzzle, menu") << "TodaysPuzzle" << click << newPuzzle;
+        << "NewPuzzle" << keys("Alt+G, N") << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("New Puzzle, Ctrl+N in How to Play")
+        << "NewPuzzle" << keys("Ctrl+N") << true << answer + newPuzzle << newPuzzle;
+    QTest::newRow("Today's Puzzle, menu")
+        << "TodaysPuzzle" << click << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("Today's Puzzle, F10 T")
-        << "TodaysPuzzle" << QKeySequence(QStringLiteral("F10, T")) << newPuzzle;
-    QTest::newRow("Hint, menu") << "Hint" << click << hint;
-    QTest::newRow("Hint, Ctrl+H") << "Hint" << QKeySequence(QStringLiteral("Ctrl+H")) << hint;
-    QTest::newRow("Hint, F10 H") << "Hint" << QKeySequence(QStringLiteral("F10, H")) << hint;
-    QTest::newRow("Start Over, menu") << "StartOver" << click << startOver;
-    QTest::newRow("Start Over, Alt+G S")
-        << "StartOver" << QKeySequence(QStringLiteral("Alt+G, S")) << startOver;
-    QTest::newRow("Quit, menu") << "Quit" << click << "closed";
-    QTest::newRow("Quit, Ctrl+Q") << "Quit" << QKeySequence(QStringLiteral("Ctrl+Q")) << "closed";
-    QTest::newRow("Quit, Alt+G Q") << "Quit" << QKeySequence(QStringLiteral("Alt+G, Q")) << "closed";
-    QTest::newRow("How to Play, menu") << "HowToPlay" << click << howToPlay;
-    QTest::newRow("How to Play, F1") << "HowToPlay" << QKeySequence(QStringLiteral("F1")) << howToPlay;
+        << "TodaysPuzzle" << keys("F10, T") << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("Check, menu") << "Check" << click << false << answer + check << check;
+    QTest::newRow("Check, F6") << "Check" << keys("F6") << false << answer + check << check;
+    QTest::newRow("Check, Alt+G C") << "Check" << keys("Alt+G, C") << false << answer + check << check;
+    QTest::newRow("Check, the button's Alt+C")
+        << "Check" << keys("Alt+C") << false << answer + check << check;
+    QTest::newRow("Check, F6 in How to Play") << "Check" << keys("F6") << true << answer + check << check;
+    QTest::newRow("Hint, menu") << "Hint" << click << false << answer + hint << hint;
+    QTest::newRow("Hint, Ctrl+H") << "Hint" << keys("Ctrl+H") << false << answer + hint << hint;
+    QTest::newRow("Hint, F10 H") << "Hint" << keys("F10, H") << false << answer + hint << hint;
+    QTest::newRow("Hint, Ctrl+H in How to Play") << "Hint" << keys("Ctrl+H") << true << answer + hint << hint;
+    QTest::newRow("Solve, menu") << "Solve" << click << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, F5") << "Solve" << keys("F5") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, Alt+G S") << "Solve" << keys("Alt+G, S") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, the button's Alt+S")
+        << "Solve" << keys("Alt+S") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, F5 in How to Play")
+        << "Solve" << keys("F5") << true << answer + '\n' + solve << solve;
+    QTest::newRow("Start Over, menu") << "StartOver" << click << false << startOver << QString();
+    QTest::newRow("Start Over, Alt+G O")
+        << "StartOver" << keys("Alt+G, O") << false << startOver << QString();
+    QTest::newRow("Quit, menu") << "Quit" << click << false << "closed" << QString();
+    QTest::newRow("Quit, Ctrl+Q") << "Quit" << keys("Ctrl+Q") << false << "closed" << QString();
+    QTest::newRow("Quit, Alt+G Q") << "Quit" << keys("Alt+G, Q") << false << "closed" << QString();
+    QTest::newRow("Quit, Ctrl+Q in How to Play") << "Quit" << keys("Ctrl+Q") << true << "closed" << QString();
+    QTest::newRow("How to Play, menu") << "HowToPlay" << click << false << howToPlay << QString();
+    QTest::newRow("How to Play, F1") << "HowToPlay" << keys("F1") << false << howToPlay << QString();
     QTest::newRow("How to Play, Alt+H P")
-        << "HowToPlay" << QKeySequence(QStringLiteral("Alt+H, P")) << howToPlay;
+        << "HowToPlay" << keys("Alt+H, P") << false << howToPlay << QString();
     QTest::newRow("How to Play, F10 Right P")
-        << "HowToPlay" << QKeySequence(QStringLiteral("F10, Right, P")) << howToPlay;
-    QTest::newRow("About, menu") << "About" << click << about;
-    QTest::newRow("About, Alt+H A") << "About" << QKeySequence(QStringLiteral("Alt+H, A")) << about;
+        << "HowToPlay" << keys("F10, Right, P") << false << howToPlay << QString();
+    QTest::newRow("Keyboard Shortcuts, menu")
+        << "KeyboardShortcuts" << click << false << shortcuts << QString();
+    QTest::newRow("Keyboard Shortcuts, Alt+H K")
+        << "KeyboardShortcuts" << keys("Alt+H, K") << false << shortcuts << QString();
+    QTest::newRow("About, menu") << "About" << click << false << about << QString();
+    QTest::newRow("About, Alt+H A") << "About" << keys("Alt+H, A") << false << about << QString();
 }
 
 void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
+    QFETCH(bool, fromHowToPlay);
     QFETCH(QString, shown);
+    QFETCH(QString, heard);
     // From a text box, whose typing must not take the keys.
     auto* statement = child<QPlainTextEdit>("Memo1");
     statement->setFocus();
     const QString typed = statement->toPlainText();
     // A box that accepts it as a change of its own text, so that Start Over has something to undo.
     child<QPlainTextEdit>("Memo3")->setPlainText(QStringLiteral("typed"));
+    QDialog* howToPlay = nullptr;
+    if (fromHowToPlay) {
+        command("HowToPlay")->trigger();
+        howToPlay = form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+        QVERIFY(QTest::qWaitForWindowActive(howToPlay));
+        QTRY_VERIFY(howToPlay->isAncestorOf(QApplication::focusWidget()));
+    }
 
     // A modal box runs its own loop: it is read and closed from there.
     QString modal;
@@ -162,17 +205,26 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
     } else {
         pressKeys(keys);
     }
+    // A button's mnemonic clicks it a moment later, as the button shows itself pressed first.
+    QTRY_VERIFY(!form->isVisible() || !modal.isEmpty() || answer() != QLatin1String("typed") ||
+                !form->findChildren<QDialog*>().isEmpty());
     QString seen;
+    const auto dialogs = form->findChildren<QDialog*>();
+    const auto opened = std::find_if(dialogs.begin(), dialogs.end(), [howToPlay](const QDialog* dialog) {
+        return dialog != howToPlay && dialog->isVisible();
+    });
     if (!form->isVisible()) {
         seen = QStringLiteral("closed");
     } else if (!modal.isEmpty()) {
         seen = modal;
-    } else if (auto* dialog = form->findChild<QDialog*>(); dialog != nullptr && dialog->isVisible()) {
-        seen = QStringLiteral("dialog: ") + dialog->windowTitle();
+    } else if (opened != dialogs.end()) {
+        seen = QStringLiteral("dialog: ") + (*opened)->windowTitle();
     } else {
         seen = QStringLiteral("answer: ") + answer();
     }
     QVERIFY2(seen.startsWith(shown), qPrintable(seen));
+    QVERIFY2(heard.isEmpty() ? announced().isEmpty() : announced().startsWith(heard),
+             qPrintable(announced()));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     if (name != QLatin1String("NewPuzzle") && name != QLatin1String("TodaysPuzzle")) {
         QCOMPARE(statement->toPlainText(), typed);  // no key went into the box
@@ -389,15 +441,16 @@ void TGameTest::menusAreNamedForAssistiveTechnology_data() {
     QTest::addColumn<QStringList>("items");
     // The menu bar's role says what it is; a name would only repeat it.
     QTest::newRow("the menu bar") << "MenuBar" << QString() << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
-    QTest::newRow("Game") << "GameMenu"
-                          << "Game" << QStringList{"New Puzzle (Ctrl+N)",
-                                                   "Today's Puzzle (Alt+T)",
-                                                   "Hint (Ctrl+H)",
-                                                   "Start Over (Alt+S)",
-                                                   "",
-                                                   "Quit (Ctrl+Q)"};
+    QTest::newRow("Game")
+        << "GameMenu"
+        << "Game"
+        << QStringList{
+               "New Puzzle (Ctrl+N)", "Today's Puzzle (Alt+T)", "", "Check My Guesses (F6)", "Hint (Ctrl+H)",
+               "Solve It (F5)",       "Start Over (Alt+O)",     "", "Quit (Ctrl+Q)"};
     QTest::newRow("Help") << "HelpMenu"
-                          << "Help" << QStringList{"How to Play (F1)", "About Quillory (Alt+A)"};
+                          << "Help"
+                          << QStringList{"How to Play (F1)", "Keyboard Shortcuts (Alt+K)",
+                                         "About Quillory (Alt+A)"};
 }
 
 void TGameTest::menusAreNamedForAssistiveTechnology() {
@@ -441,6 +494,49 @@ void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
     QVERIFY(close != nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+}
+
+// Keyboard Shortcuts lists each command that has keys, by its name, with every key that the platform gave it.
+void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
+    command("KeyboardShortcuts")->trigger();
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("KeyboardShortcutsDialog"));
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    const QString heard =
+        QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>())->text(QAccessible::Name);
+    QStringList withKeys;
+    for (QAction* action : form->findChild<QMenuBar*>()->findChildren<QAction*>()) {
+        const QString name = QString(action->text()).remove(QLatin1Char('&'));
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString keys = key.toString(QKeySequence::NativeText);
+            QVERIFY2(heard.contains(name) && heard.contains(keys), qPrintable(name + ": " + keys));
+        }
+        if (!action->shortcuts().isEmpty()) {
+            withKeys.append(name);
+        }
+    }
+    withKeys.sort();
+    QCOMPARE(withKeys,
+             (QStringList{"Check My Guesses", "Hint", "How to Play", "New Puzzle", "Quit", "Solve It"}));
+    // And the keys work from there.
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY2(answer().contains(QStringLiteral("Six L's, five N's, sixteen vowels")), qPrintable(answer()));
+}
+
+// The buttons' captions show as designed; Alt underlines the letter that presses each, until it is released.
+void TGameTest::buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld() {
+    auto* solve = child<QPushButton>("SolveitBtn");
+    QCOMPARE(solve->text(), QStringLiteral("&Solve it!"));
+    QCOMPARE(child<QPushButton>("CheckitBtn")->text(), QStringLiteral("&Check my guesses"));
+    const auto underlined = [solve] {
+        return solve->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, solve) != 0;
+    };
+    QVERIFY(!underlined());
+    QTest::keyPress(solve, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(underlined());
+    QTest::keyRelease(solve, Qt::Key_Alt);
+    QVERIFY(!underlined());
 }
 
 void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
