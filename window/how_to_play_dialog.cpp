@@ -45,9 +45,16 @@ THowToPlayDialog::THowToPlayDialog(const QList<QAction*>& commands, QWidget* par
     addActions(commands);
 }
 
+void THowToPlayDialog::setVisible(bool visible) {
+    // Sized before it shows, so that it is placed, over the window, at the size it shows with.
+    if (visible && !isVisible()) {
+        FitToText();
+    }
+    QDialog::setVisible(visible);
+}
+
 void THowToPlayDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FitToText();
     // On Close, where Enter and Space close the dialog and the window's keys still work.
     Buttons->button(QDialogButtonBox::Close)->setFocus();
 }

@@ -18,6 +18,8 @@ class THowToPlayDialog : public QDialog {
 public:
     explicit THowToPlayDialog(const QList<QAction*>& commands, QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -38,6 +41,8 @@ private slots:
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
+    void howToPlayShowsItsTextWhole_data();
+    void howToPlayShowsItsTextWhole();
     void keyboardShortcutsListsEveryCommandsKeys();
     void buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
@@ -494,6 +499,52 @@ void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
     QVERIFY(close != nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+}
+
+// How to Play gives its text all the height it needs, and shows it whole where the screen holds it, else
+// with a scroll bar to reach the rest; the dialog stays on the screen. In the desktop's font and a large one,
+// at 150 % here and, by CMake, at 100 %, 125 % and 200 %, and at 200 % on a laptop's screen.
+void TGameTest::howToPlayShowsItsTextWhole_data() {
+    QTest::addColumn<qreal>("points");  // the desktop's font size, or none for the one it has
+    QTest::newRow("the desktop's font") << 0.0;
+    QTest::newRow("an 18-point font") << 18.0;
+}
+
+void TGameTest::howToPlayShowsItsTextWhole() {
+    QFETCH(qreal, points);
+    const QFont desktopFont = QApplication::font();
+    if (points > 0) {
+        QFont large = desktopFont;
+        large.setPointSizeF(points);
+        QApplication::setFont(large);
+    }
+    command("HowToPlay")->trigger();
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* rules = dialog->findChild<QLabel*>(QStringLiteral("Rules"));
+    auto* scroller = dialog->findChild<QScrollArea*>();
+    const int needed = rules->heightForWidth(rules->width());
+    const int shown = scroller->viewport()->height();
+    const QString sizes = QStringLiteral("text %1 px high of %2 at %3 px wide, %4 px in view")
+                              .arg(needed)
+                              .arg(rules->height())
+                              .arg(rules->width())
+                              .arg(shown);
+    QApplication::setFont(desktopFont);
+    QVERIFY2(rules->font().pointSizeF() == (points > 0 ? points : desktopFont.pointSizeF()),
+             qPrintable(sizes));
+    QVERIFY2(needed <= rules->height(), qPrintable(sizes));
+    QVERIFY2(rules->height() <= shown || scroller->verticalScrollBar()->isVisible(), qPrintable(sizes));
+    QVERIFY2(rules->width() <= scroller->viewport()->width(), qPrintable(sizes));
+    const QRect room = dialog->screen()->availableGeometry();
+    const QRect placed = dialog->geometry();
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(room.width())
+                                                   .arg(room.height())));
 }
 
 // Keyboard Shortcuts lists each command that has keys, by its name, with every key that the platform gave it.
