@@ -416,10 +416,15 @@ void TForm1::HintClick() {
         settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
         quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
     if (hint.Kind == quillory::THintKind::Reveal) {
-        // The count in words, as the statement's blanks take it; marked with a tick, as the count of a
-        // filling, which holds once the other boxes hold that filling's counts too.
+        // The count in words, as the statement's blanks take it. Every box is judged again beside it, as a
+        // check would, so that the marks that earlier hints earned stay; the hinted box is marked with a
+        // tick, as the count of a filling, which holds once the other boxes hold that filling's counts too.
         boxes[hint.Box]->setText(QString::fromStdString(hint.Word));
-        std::array<quillory::TCountVerdict, 3> verdicts{};
+        std::array<quillory::TCountVerdict, 3> verdicts =
+            quillory::JudgeGuesses(
+                settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
+                quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()))
+                .Verdicts;
         verdicts[hint.Box] = quillory::TCountVerdict::Holds;
         ShowVerdicts(verdicts);
     }

@@ -36,6 +36,8 @@ private slots:
     void hintFillsOneBox_data();
     void hintFillsOneBox();
     void threeHintsMakeTheStatementTrue();
+    void marksStayAfterEachHint_data();
+    void marksStayAfterEachHint();
     void startOverPutsBackTheDesign_data();
     void startOverPutsBackTheDesign();
     void menusAreNamedForAssistiveTechnology_data();
@@ -374,8 +376,11 @@ void TGameTest::hintFillsOneBox() {
     for (int k = 0; k < 3; ++k) {
         const bool fills = filled == QLatin1String(boxes[k]);
         QCOMPARE(child<QLineEdit>(boxes[k])->text(), fills ? word : guesses[k]);
-        QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
-        QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+        // The other boxes' marks after a hint are marksStayAfterEachHint's.
+        if (fills || filled.isEmpty()) {
+            QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
+            QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+        }
     }
     QCOMPARE(answer(), line);
     QCOMPARE(announced(), QString::fromStdString(quillory::BriefAnnouncement({line.toStdString()})));
@@ -392,6 +397,47 @@ void TGameTest::threeHintsMakeTheStatementTrue() {
     QVERIFY2(answer().endsWith(QStringLiteral(" is correct!")), qPrintable(answer()));
     command("Hint")->trigger();
     QCOMPARE(answer(), QStringLiteral("Every count holds already: there is nothing to reveal."));
+}
+
+// After each hint every switched-on box is judged again, so that a box that an earlier hint filled keeps its
+// tick, and the hinted box has one: each row's guesses and marks after each hint in turn.
+void TGameTest::marksStayAfterEachHint_data() {
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QStringList>("afterEachHint");
+    // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen;
+    // with the vowels switched off, six L's and four N's.
+    QTest::newRow("from nothing, until nothing is left")
+        << QStringList{} << QStringList{"0", "0", "0"}
+        << QStringList{"six tick, 0 cross, 0 cross", "six tick, five tick, 0 cross",
+                       "six tick, five tick, sixteen tick", "six tick, five tick, sixteen tick"};
+    QTest::newRow("beside a guess that is no number")
+        << QStringList{} << QStringList{"six", "banana", "16"}
+        << QStringList{"six tick, five tick, 16 tick", "six tick, five tick, 16 tick"};
+    QTest::newRow("the vowels switched off")
+        << QStringList{"CheckBox3"} << QStringList{"0", "0", "0"}
+        << QStringList{"six tick, 0 cross, 0 no mark", "six tick, four tick, 0 no mark",
+                       "six tick, four tick, 0 no mark"};
+}
+
+void TGameTest::marksStayAfterEachHint() {
+    QFETCH(QStringList, switchedOff);
+    QFETCH(QStringList, guesses);
+    QFETCH(QStringList, afterEachHint);
+    for (const QString& name : switchedOff) {
+        child<QCheckBox>(qPrintable(name))->setChecked(false);
+    }
+    typeGuesses(guesses);
+    QStringList seen;
+    for (qsizetype hint = 0; hint < afterEachHint.size(); ++hint) {
+        command("Hint")->trigger();
+        QStringList boxes;
+        for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+            boxes.append(child<QLineEdit>(box)->text() + QLatin1Char(' ') + shownMark(box));
+        }
+        seen.append(boxes.join(QStringLiteral(", ")));
+    }
+    QCOMPARE(seen.join(QStringLiteral(" / ")), afterEachHint.join(QStringLiteral(" / ")));
 }
 
 // Start Over puts back every value that the form was designed with, after whatever changed them.
