@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "readable_icons.h"
+
 namespace quillory {
 
 QString AboutText() {
@@ -19,6 +21,7 @@ void ShowAbout(QWidget* parent) {
                       parent);
     about.setIconPixmap(parent->windowIcon().pixmap(QSize(64, 64), about.devicePixelRatioF()));
     about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    KeepIconsReadable(about);
     about.exec();
 }
 

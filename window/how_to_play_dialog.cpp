@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "how_to_play.h"
+#include "readable_icons.h"
 
 THowToPlayDialog::THowToPlayDialog(const QList<QAction*>& commands, QWidget* parent)
     : QDialog(parent), Rules(new QLabel(this)), Scroller(new QScrollArea(this)) {
@@ -43,6 +44,7 @@ THowToPlayDialog::THowToPlayDialog(const QList<QAction*>& commands, QWidget* par
     layout->addWidget(Scroller, 1);
     layout->addWidget(Buttons);
     addActions(commands);
+    quillory::KeepIconsReadable(*this);
 }
 
 void THowToPlayDialog::setVisible(bool visible) {

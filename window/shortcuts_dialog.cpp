@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "readable_icons.h"
+
 TShortcutsDialog::TShortcutsDialog(const QList<QAction*>& commands, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("KeyboardShortcutsDialog"));
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
@@ -38,4 +40,5 @@ TShortcutsDialog::TShortcutsDialog(const QList<QAction*>& commands, QWidget* par
     layout->addWidget(list);
     layout->addWidget(buttons);
     addActions(commands);
+    quillory::KeepIconsReadable(*this);
 }

@@ -20,9 +20,11 @@
 
 #include "announcement.h"
 #include "announcer.h"
+#include "dark_palette.h"
 #include "form1_fixture.h"
 #include "how_to_play.h"
 #include "puzzle_maker.h"
+#include "readable_icons.h"
 
 class TGameTest : public TForm1Fixture {
     Q_OBJECT
@@ -46,6 +48,8 @@ private slots:
     void howToPlayShowsItsTextWhole_data();
     void howToPlayShowsItsTextWhole();
     void keyboardShortcutsListsEveryCommandsKeys();
+    void theDialogsIconsStandOutInEveryScheme_data();
+    void theDialogsIconsStandOutInEveryScheme();
     void buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
     void theDesignStaysOnWholeDevicePixels();
@@ -619,6 +623,68 @@ void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
     QTRY_VERIFY(dialog->isActiveWindow());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     QVERIFY2(answer().contains(QStringLiteral("Six L's, five N's, sixteen vowels")), qPrintable(answer()));
+}
+
+// Each dialog's buttons show the style's icon wherever it stands out at 3:1 from their face, and only there:
+// in the high-contrast scheme, a button whose style icon vanishes on black shows its text alone. Run by CMake
+// under a window manager with GNOME's style of dialog buttons, which have icons.
+void TGameTest::theDialogsIconsStandOutInEveryScheme_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QPalette>("scheme");
+    for (const char* name : {"HowToPlay", "KeyboardShortcuts", "About"}) {
+        QTest::addRow("%s, default", name) << name << QApplication::palette();
+        QTest::addRow("%s, dark", name) << name << quillory::testing::DarkPalette();
+        QTest::addRow("%s, high contrast", name) << name << quillory::testing::HighContrastPalette();
+        // Mid-grey buttons, on which the grey icons of some themes vanish.
+        QTest::addRow("%s, grey buttons", name) << name << QPalette(QColor(0x8a8a8a));
+    }
+}
+
+void TGameTest::theDialogsIconsStandOutInEveryScheme() {
+    QFETCH(QString, command);
+    QFETCH(QPalette, scheme);
+    if (QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons) == 0) {
+        QSKIP("this platform's dialog buttons have no icons");
+    }
+    QApplication::setPalette(scheme);
+    // Each button: whether its style icon stands out, and whether it shows an icon that does.
+    QStringList seen;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&seen] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog == nullptr || !dialog->isVisible()) {
+                continue;
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                const QColor face = button->palette().color(QPalette::Button);
+                const auto standsOut = [button, &face](const QIcon& icon) {
+                    return !icon.isNull() &&
+                           quillory::IconStandsOut(
+                               icon.pixmap(button->iconSize(), button->devicePixelRatioF()).toImage(), face);
+                };
+                const QIcon styleIcon = button->style()->standardIcon(
+                    button->text().contains(QLatin1String("Close")) ? QStyle::SP_DialogCloseButton
+                                                                    : QStyle::SP_DialogOkButton,
+                    nullptr, button);
+                seen.append(QStringLiteral("%1: style icon %2, %3")
+                                .arg(button->text().remove(QLatin1Char('&')),
+                                     standsOut(styleIcon) ? "stands out" : "vanishes",
+                                     button->icon().isNull()     ? "none shown"
+                                     : standsOut(button->icon()) ? "shown and standing out"
+                                                                 : "shown but vanishing"));
+            }
+            dialog->reject();
+        }
+    });
+    reader.start(10);
+    this->command(qPrintable(command))->trigger();
+    QTRY_VERIFY(!seen.isEmpty());
+    for (const QString& button : seen) {
+        QVERIFY2(button.endsWith(QLatin1String("stands out, shown and standing out")) ||
+                     button.endsWith(QLatin1String("vanishes, none shown")),
+                 qPrintable(button));
+    }
 }
 
 // The buttons' captions show as designed; Alt underlines the letter that presses each, until it is released.
