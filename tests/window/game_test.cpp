@@ -584,7 +584,12 @@ void TGameTest::howToPlayShowsItsTextWhole() {
     QVERIFY2(rules->font().pointSizeF() == (points > 0 ? points : desktopFont.pointSizeF()),
              qPrintable(sizes));
     QVERIFY2(needed <= rules->height(), qPrintable(sizes));
-    QVERIFY2(rules->height() <= shown || scroller->verticalScrollBar()->isVisible(), qPrintable(sizes));
+    // Scrolled only where the dialog has taken most of the screen's height.
+    if (rules->height() > shown) {
+        QVERIFY2(scroller->verticalScrollBar()->isVisible(), qPrintable(sizes));
+        QVERIFY2(dialog->height() >= dialog->screen()->availableGeometry().height() * 3 / 4,
+                 qPrintable(sizes));
+    }
     QVERIFY2(rules->width() <= scroller->viewport()->width(), qPrintable(sizes));
     const QRect room = dialog->screen()->availableGeometry();
     const QRect placed = dialog->geometry();
