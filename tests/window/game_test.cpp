@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -710,6 +711,7 @@ void TGameTest::buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld() {
 void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
     QString text;
     bool linksOpen = false;
+    QString heardOnTab;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr) {
@@ -720,6 +722,16 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
                 return label->openExternalLinks() && label->text().contains(QLatin1String("href")) &&
                        label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard);
             });
+            // Tab takes the focus to the link's label, and assistive technology hears the link. The
+            // offscreen platform gives a modal box no focus of its own, so the label is told as Tab tells it.
+            auto* announcer = box->findChild<TAnnouncer*>();
+            for (QLabel* label : labels) {
+                if (label->text().contains(QLatin1String("href"))) {
+                    QFocusEvent tabbedTo(QEvent::FocusIn, Qt::TabFocusReason);
+                    QApplication::sendEvent(label, &tabbedTo);
+                }
+            }
+            heardOnTab = announcer != nullptr ? announcer->Announcement() : QStringLiteral("no announcer");
             box->accept();
         }
     });
@@ -728,6 +740,7 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
     QVERIFY2(text.contains(QStringLiteral("MIT licence")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("<a href=\"" QUILLORY_HOMEPAGE "\">")), qPrintable(text));
     QVERIFY(linksOpen);
+    QCOMPARE(heardOnTab, QStringLiteral("Link: " QUILLORY_HOMEPAGE));
 }
 
 // Below the menu bar, the design starts on a whole device pixel, where its controls' edges land at the
