@@ -1,9 +1,40 @@
 #include "about_box.h"
 
+#include <QFocusEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
+#include "announcer.h"
+#include "readable_icons.h"
+
 namespace quillory {
+
+namespace {
+
+// The link in About's text takes the focus with the label that holds it, by Tab, where a screen reader hears
+// nothing of it: it is said, as the link and where it goes.
+class TLinkFocusAnnouncer : public QObject {
+public:
+    TLinkFocusAnnouncer(QWidget& text, TAnnouncer& announcer) : QObject(&text), Announcer(announcer) {
+        text.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                Announcer.Announce(QStringLiteral("Link: " QUILLORY_HOMEPAGE));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TAnnouncer& Announcer;
+};
+
+}  // namespace
 
 QString AboutText() {
     const QString homepage = QStringLiteral(QUILLORY_HOMEPAGE).toHtmlEscaped();
@@ -19,6 +50,13 @@ void ShowAbout(QWidget* parent) {
                       parent);
     about.setIconPixmap(parent->windowIcon().pixmap(QSize(64, 64), about.devicePixelRatioF()));
     about.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    KeepIconsReadable(about);
+    auto* announcer = new TAnnouncer(&about);
+    for (QLabel* text : about.findChildren<QLabel*>()) {
+        if (text->text().contains(QLatin1String("href"))) {
+            new TLinkFocusAnnouncer(*text, *announcer);
+        }
+    }
     about.exec();
 }
 

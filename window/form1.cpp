@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -28,6 +30,7 @@
 #include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
+#include "shortcuts_dialog.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
 #include "verdict_mark.h"
@@ -88,6 +91,7 @@ TForm1::TForm1(QWidget* parent)
     // Frames, check boxes and focus rings that show in every colour scheme.
     auto* readable = new TReadableStyle;
     readable->setParent(this);
+    qApp->installEventFilter(readable);
     for (QWidget* control : Design->findChildren<QWidget*>()) {
         control->setStyle(readable);
     }
@@ -146,6 +150,14 @@ TForm1::TForm1(QWidget* parent)
         connect(letter, &QLineEdit::textChanged, this, &TForm1::NameGuessBoxes);
     }
 
+    // Alt+S and Alt+C press the buttons, whose captions stay as designed: the style underlines the letter
+    // only while Alt is held, as the desktop does.
+    for (const auto& [button, mnemonic] :
+         {std::pair{ui->SolveitBtn, QLatin1Char('S')}, std::pair{ui->CheckitBtn, QLatin1Char('C')}}) {
+        QString caption = button->text();
+        caption.insert(caption.indexOf(mnemonic), QLatin1Char('&'));
+        button->setText(caption);
+    }
     connect(ui->SolveitBtn, &QPushButton::clicked, this, &TForm1::SolveitBtnClick);
     connect(ui->CheckitBtn, &QPushButton::clicked, this, &TForm1::CheckitBtnClick);
 
@@ -166,10 +178,13 @@ TForm1::TForm1(QWidget* parent)
 
     connect(Menu->NewPuzzle, &QAction::triggered, this, &TForm1::NewPuzzleClick);
     connect(Menu->TodaysPuzzle, &QAction::triggered, this, &TForm1::TodaysPuzzleClick);
+    connect(Menu->Check, &QAction::triggered, ui->CheckitBtn, &QPushButton::click);
     connect(Menu->Hint, &QAction::triggered, this, &TForm1::HintClick);
+    connect(Menu->Solve, &QAction::triggered, ui->SolveitBtn, &QPushButton::click);
     connect(Menu->StartOver, &QAction::triggered, this, &TForm1::StartOverClick);
     connect(Menu->Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu->HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
+    connect(Menu->KeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
     connect(Menu->About, &QAction::triggered, this, &TForm1::AboutClick);
 
     // The focus brings its whole control into view, however it comes: by Tab, by a click or by assistive
@@ -193,6 +208,12 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         FollowPalette();
+    }
+    // A maximised or restored window is the player's doing, unless it is as the placement left it, as a
+    // window manager reports some time after it is asked.
+    if (event->type() == QEvent::WindowStateChange && !Placing && PlacedOnScreen &&
+        isMaximized() != PlacedMaximised) {
+        PlayerSized = true;
     }
 }
 
@@ -239,6 +260,11 @@ void TForm1::showEvent(QShowEvent* event) {
         PlacedOnScreen = true;
         PlaceOnScreen();
         windowHandle()->installEventFilter(this);
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            FollowScreen(screen);
+            PlaceAgain();
+        });
+        FollowScreen(windowHandle()->screen());
     }
 }
 
@@ -257,7 +283,40 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::FollowScreen(QScreen* screen) {
+    // Only the changes of the screen that the window is on count.
+    if (WatchedScreen != nullptr) {
+        disconnect(WatchedScreen, nullptr, this, nullptr);
+    }
+    WatchedScreen = screen;
+    if (screen != nullptr) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::PlaceAgain);
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TForm1::PlaceAgain);
+    }
+}
+
+void TForm1::PlaceAgain() {
+    if (!PlayerSized) {
+        PlaceOnScreen();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The player's size, not the placement's, nor the same device size at another screen's scale.
+    if (Placing || !PlacedOnScreen || isMaximized() || PlacedMaximised) {
+        return;
+    }
+    const QSizeF sameDevicePixels = QSizeF(PlacedSize) * PlacedScale / devicePixelRatioF();
+    const bool screensDoing = std::abs(sameDevicePixels.width() - event->size().width()) <= 1 &&
+                              std::abs(sameDevicePixels.height() - event->size().height()) <= 1;
+    if (event->size() != PlacedSize && !screensDoing) {
+        PlayerSized = true;
+    }
+}
+
 void TForm1::PlaceOnScreen() {
+    Placing = true;
     PlacementFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     // The menu bar is as high as the layout makes it for the design's width; hidden, where the desktop
     // shows the menus itself, it takes no room.
@@ -265,10 +324,18 @@ void TForm1::PlaceOnScreen() {
     const auto placement =
         quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size(), menuBarHeight);
     // Where no window manager maximises it, the window keeps this, the whole available area.
+    if (!placement.maximised && isMaximized()) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
     setGeometry(placement.client);
     if (placement.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    PlacedSize = placement.client.size();
+    PlacedScale = devicePixelRatioF();
+    PlacedMaximised = placement.maximised;
+    PlayerSized = false;
+    Placing = false;
 }
 
 void TForm1::Memo1Change() {
@@ -403,10 +470,15 @@ void TForm1::HintClick() {
         settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
         quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
     if (hint.Kind == quillory::THintKind::Reveal) {
-        // The count in words, as the statement's blanks take it; marked with a tick, as the count of a
-        // filling, which holds once the other boxes hold that filling's counts too.
+        // The count in words, as the statement's blanks take it. Every box is judged again beside it, as a
+        // check would, so that the marks that earlier hints earned stay; the hinted box is marked with a
+        // tick, as the count of a filling, which holds once the other boxes hold that filling's counts too.
         boxes[hint.Box]->setText(QString::fromStdString(hint.Word));
-        std::array<quillory::TCountVerdict, 3> verdicts{};
+        std::array<quillory::TCountVerdict, 3> verdicts =
+            quillory::JudgeGuesses(
+                settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
+                quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()))
+                .Verdicts;
         verdicts[hint.Box] = quillory::TCountVerdict::Holds;
         ShowVerdicts(verdicts);
     }
@@ -423,11 +495,20 @@ void TForm1::StartOverClick() {
 
 void TForm1::HowToPlayClick() {
     if (HowToPlay == nullptr) {
-        HowToPlay = new THowToPlayDialog(this);
+        HowToPlay = new THowToPlayDialog(Menu->Commands(), this);
     }
     HowToPlay->show();
     HowToPlay->raise();
     HowToPlay->activateWindow();
+}
+
+void TForm1::KeyboardShortcutsClick() {
+    if (Shortcuts == nullptr) {
+        Shortcuts = new TShortcutsDialog(Menu->Commands(), this);
+    }
+    Shortcuts->show();
+    Shortcuts->raise();
+    Shortcuts->activateWindow();
 }
 
 void TForm1::AboutClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,8 +19,10 @@
 class TAnnouncer;
 class TGameMenu;
 class THowToPlayDialog;
+class TShortcutsDialog;
 class TMarkOverlay;
 class QLineEdit;
+class QScreen;
 class QScrollArea;
 
 namespace Ui {
@@ -39,6 +42,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,6 +58,7 @@ private:
     void HintClick();
     void StartOverClick();
     void HowToPlayClick();
+    void KeyboardShortcutsClick();
     void AboutClick();
     // Names each guess box by its count, such as "Guess for the count of L's", after the letter's box.
     void NameGuessBoxes();
@@ -73,6 +78,10 @@ private:
     // Opens wholly on the screen: the design's size where it fits with the window's frame, centred, else
     // maximised, with scroll bars to reach the rest.
     void PlaceOnScreen();
+    // Placed again by the same rule when it moves to another screen, or its screen's size or scale changes,
+    // unless the player has resized, maximised or restored it since it was last placed.
+    void FollowScreen(QScreen* screen);
+    void PlaceAgain();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // The statement as typed: only the document's paragraph separators become line breaks.
     [[nodiscard]] QString TypedStatement() const;
@@ -90,8 +99,15 @@ private:
     TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
+    bool Placing = false;     // while PlaceOnScreen sets the window's size and state
+    QSize PlacedSize;         // the size that the last placement gave the window, unless it maximised it
+    qreal PlacedScale = 1;    // the scale it was placed at, at which the screen's doing keeps its device size
+    bool PlacedMaximised = false;
+    bool PlayerSized = false;         // resized, maximised or restored by the player since the last placement
+    QPointer<QScreen> WatchedScreen;  // the screen whose changes place the window again
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
+    TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for
     TPuzzleSeeds Seeds;
     // What the form holds as designed in form1.ui, which Start Over puts back.
     struct TDesignedValues {

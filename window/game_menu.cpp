@@ -1,6 +1,7 @@
 #include "game_menu.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
@@ -28,9 +29,19 @@ QMenu* AddMenu(QMenuBar& bar, const QString& title, const QString& name) {
     return menu;
 }
 
-QAction* AddCommand(QMenu& menu, const QString& text, const QString& name) {
+// A command with the desktop theme's icon for it: the first of the names that the theme has, the standard
+// name last, where a game's own name comes first.
+QAction* AddCommand(QMenu& menu, const QString& text, const QString& name, const QStringList& iconNames,
+                    const QString& statusTip) {
     QAction* command = menu.addAction(text);
     command->setObjectName(name);
+    for (const QString& iconName : iconNames) {
+        if (QIcon::hasThemeIcon(iconName)) {
+            command->setIcon(QIcon::fromTheme(iconName));
+            break;
+        }
+    }
+    command->setStatusTip(statusTip);
     return command;
 }
 
@@ -40,25 +51,64 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar"));
 
     Game = AddMenu(*this, QStringLiteral("&Game"), QStringLiteral("GameMenu"));
-    NewPuzzle = AddCommand(*Game, QStringLiteral("&New Puzzle"), QStringLiteral("NewPuzzle"));
+    NewPuzzle = AddCommand(*Game, QStringLiteral("&New Puzzle"), QStringLiteral("NewPuzzle"),
+                           {QStringLiteral("document-new")},
+                           QStringLiteral("Write a new statement with two new letters"));
     NewPuzzle->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
-    TodaysPuzzle = AddCommand(*Game, QStringLiteral("&Today's Puzzle"), QStringLiteral("TodaysPuzzle"));
-    // Ctrl+H, not the bare H of KDE's games: a bare letter would go to the text box that has the focus.
-    Hint = AddCommand(*Game, QStringLiteral("&Hint"), QStringLiteral("Hint"));
-    Hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    StartOver = AddCommand(*Game, QStringLiteral("&Start Over"), QStringLiteral("StartOver"));
+    TodaysPuzzle = AddCommand(*Game, QStringLiteral("&Today's Puzzle"), QStringLiteral("TodaysPuzzle"),
+                              {QStringLiteral("go-jump-today"), QStringLiteral("x-office-calendar")},
+                              QStringLiteral("The puzzle that every player gets today"));
     Game->addSeparator();
-    Quit = AddCommand(*Game, QStringLiteral("&Quit"), QStringLiteral("Quit"));
+    // Function keys for Check and Solve: no text box takes them, and no desktop binds F5 or F6 for itself.
+    // Ctrl+K, by contrast, deletes to the end of the line in Qt's text boxes on X11.
+    Check = AddCommand(*Game, QStringLiteral("&Check My Guesses"), QStringLiteral("Check"),
+                       {QStringLiteral("games-endturn"), QStringLiteral("tools-check-spelling")},
+                       QStringLiteral("Mark each guess with whether its count holds"));
+    Check->setShortcut(QKeySequence(Qt::Key_F6));
+    // Ctrl+H, not the bare H of KDE's games: a bare letter would go to the text box that has the focus.
+    Hint = AddCommand(*Game, QStringLiteral("&Hint"), QStringLiteral("Hint"),
+                      {QStringLiteral("games-hint"), QStringLiteral("dialog-information")},
+                      QStringLiteral("Write one count of a filling into its guess box"));
+    Hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    Solve = AddCommand(*Game, QStringLiteral("&Solve It"), QStringLiteral("Solve"),
+                       {QStringLiteral("games-solve"), QStringLiteral("system-run")},
+                       QStringLiteral("List every filling of the statement"));
+    Solve->setShortcut(QKeySequence(Qt::Key_F5));
+    StartOver = AddCommand(*Game, QStringLiteral("Start &Over"), QStringLiteral("StartOver"),
+                           {QStringLiteral("document-revert")},
+                           QStringLiteral("Put back the puzzle that the window opened with"));
+    Game->addSeparator();
+    Quit = AddCommand(*Game, QStringLiteral("&Quit"), QStringLiteral("Quit"),
+                      {QStringLiteral("application-exit")}, QStringLiteral("Close the game"));
     Quit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
     Help = AddMenu(*this, QStringLiteral("&Help"), QStringLiteral("HelpMenu"));
-    HowToPlay = AddCommand(*Help, QStringLiteral("How to &Play"), QStringLiteral("HowToPlay"));
+    HowToPlay = AddCommand(*Help, QStringLiteral("How to &Play"), QStringLiteral("HowToPlay"),
+                           {QStringLiteral("help-contents")}, QStringLiteral("The rules of the puzzle"));
     HowToPlay->setShortcuts(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    About = AddCommand(*Help, QStringLiteral("&About Quillory"), QStringLiteral("About"));
+    KeyboardShortcuts = AddCommand(
+        *Help, QStringLiteral("&Keyboard Shortcuts"), QStringLiteral("KeyboardShortcuts"),
+        {QStringLiteral("preferences-desktop-keyboard-shortcuts"), QStringLiteral("input-keyboard")},
+        QStringLiteral("Every command's keys"));
+    About = AddCommand(*Help, QStringLiteral("&About Quillory"), QStringLiteral("About"),
+                       {QStringLiteral("help-about")},
+                       QStringLiteral("The version, the licence and the web page"));
 
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
+}
+
+QList<QAction*> TGameMenu::Commands() const {
+    QList<QAction*> commands;
+    for (const QMenu* menu : {Game, Help}) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                commands.append(action);
+            }
+        }
+    }
+    return commands;
 }
 
 QSize TGameMenu::sizeHint() const {

@@ -1,7 +1,8 @@
-// The window's menu bar, as the desktop's small games have it: Game (New Puzzle, Today's Puzzle, Hint, Start
-// Over, Quit) and Help (How to Play, About Quillory). It holds the commands only; the window connects each
-// action to what it does. Every menu and command has a mnemonic, F10 opens the Game menu, and the usual
-// commands have the platform's standard shortcut, or the common one where the platform binds none.
+// The window's menu bar, as the desktop's small games have it: Game (New Puzzle, Today's Puzzle, Check My
+// Guesses, Hint, Solve It, Start Over, Quit) and Help (How to Play, Keyboard Shortcuts, About Quillory). It
+// holds the commands only; the window connects each action to what it does. Every menu and command has a
+// mnemonic, a status tip and the desktop theme's icon for it, F10 opens the Game menu, and the usual commands
+// have the platform's standard shortcut, or the common one where the platform binds none.
 #pragma once
 
 #include <QMenuBar>
@@ -24,13 +25,20 @@ public:
     QMenu* Game;
     QAction* NewPuzzle;
     QAction* TodaysPuzzle;
+    QAction* Check;
     QAction* Hint;
+    QAction* Solve;
     QAction* StartOver;
     QAction* Quit;
 
     QMenu* Help;
     QAction* HowToPlay;
+    QAction* KeyboardShortcuts;
     QAction* About;
+
+    // Every command of both menus, in their order: what the keyboard shortcuts list shows, and what a window
+    // of the game takes on so that the shortcuts work there too.
+    [[nodiscard]] QList<QAction*> Commands() const;
 
 private:
     [[nodiscard]] int OnWholeDevicePixels(int height) const;

@@ -1,5 +1,8 @@
 #include "readable_style.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -70,4 +73,42 @@ QRect TReadableStyle::subElementRect(SubElement element, const QStyleOption* opt
         return option->rect.adjusted(1, 1, -1, -1);
     }
     return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int TReadableStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                              QStyleHintReturn* returnData) const {
+    if (hint == SH_UnderlineShortcut && qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+        return MnemonicsShown ? 1 : 0;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+bool TReadableStyle::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+                ShowMnemonics(event->type() == QEvent::KeyPress);
+            }
+            break;
+        case QEvent::ApplicationDeactivate:
+            // Alt released in another program, after Alt+Tab, never comes here.
+            ShowMnemonics(false);
+            break;
+        default:
+            break;
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void TReadableStyle::ShowMnemonics(bool shown) {
+    if (MnemonicsShown == shown) {
+        return;
+    }
+    MnemonicsShown = shown;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->style() == this && qobject_cast<QAbstractButton*>(widget) != nullptr) {
+            widget->update();
+        }
+    }
 }

@@ -9,21 +9,24 @@
 namespace quillory {
 namespace {
 
-TEST(HowToPlay, SaysEveryRuleInShortSentences) {
+TEST(HowToPlay, SaysWhatAPlayerDoesAndEveryRuleInShortSentences) {
     const std::vector<std::string> lines = HowToPlayLines();
     // Each rule, by the words that carry it; the limits as the engine has them.
     const char* const rules[] = {
-        "so that the statement is true",
+        "a number, such as 7, or a number word, such as seven, into each guess box",
         "counts its letter, or the vowels, in the whole statement, number words included",
-        "Such three numbers are a filling.",
+        "make the statement true once written into it in words are a filling",
         "The vowels are A, E, I, O and U.",
         "for the letters A to Z only",
         "Only the first character of a letter box",
         "The counts go up to 20.",
-        "as a numeral, such as 7, or as a number word, such as seven",
-        "a tick marks each count that holds",
-        "a cross each count that does not",
+        "Check my guesses marks each count: a tick where it holds, a cross where it does not.",
         "A question mark marks a guess that is no number from 0 to 99.",
+        "Hint writes one count of a filling into its box, with a tick",
+        "Solve it! lists every filling",
+        "A new puzzle writes another statement",
+        "today's puzzle is the same for every player",
+        "Start over puts back the puzzle",
     };
     for (const char* rule : rules) {
         EXPECT_EQ(

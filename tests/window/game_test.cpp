@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,9 +21,11 @@
 
 #include "announcement.h"
 #include "announcer.h"
+#include "dark_palette.h"
 #include "form1_fixture.h"
 #include "how_to_play.h"
 #include "puzzle_maker.h"
+#include "readable_icons.h"
 
 class TGameTest : public TForm1Fixture {
     Q_OBJECT
@@ -32,11 +39,19 @@ private slots:
     void hintFillsOneBox_data();
     void hintFillsOneBox();
     void threeHintsMakeTheStatementTrue();
+    void marksStayAfterEachHint_data();
+    void marksStayAfterEachHint();
     void startOverPutsBackTheDesign_data();
     void startOverPutsBackTheDesign();
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
+    void howToPlayShowsItsTextWhole_data();
+    void howToPlayShowsItsTextWhole();
+    void keyboardShortcutsListsEveryCommandsKeys();
+    void theDialogsIconsStandOutInEveryScheme_data();
+    void theDialogsIconsStandOutInEveryScheme();
+    void buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld();
     void aboutGivesTheVersionTheLicenceAndTheWebPage();
     void theDesignStaysOnWholeDevicePixels();
     void theMenuBarIsAWholeNumberOfDevicePixelsHigh();
@@ -98,53 +113,93 @@ QStringList TGameTest::solvedFillings() {
     return fillings;
 }
 
-// Each command, from its menu by the mouse, by its shortcut and by its menu's keys: what it shows first.
+// Each command, from its menu by the mouse, by its shortcut and by its menu's keys, from the statement or
+// from How to Play: what it shows first, and what assistive technology hears of it.
 void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QKeySequence>("keys");  // none: a click on the menu and then on the item
+    QTest::addColumn<QKeySequence>("keys");   // none: a click on the menu and then on the item
+    QTest::addColumn<bool>("fromHowToPlay");  // pressed while How to Play has the focus, else the statement
     QTest::addColumn<QString>("shown");
-    const QString newPuzzle = QStringLiteral("answer: A new puzzle: find the counts of");
-    const QString hint = QStringLiteral("answer: Hint: the count of L's is six.");
+    QTest::addColumn<QString>("heard");  // the start of the announcement, or none where nothing is said
+    const QString newPuzzle = QStringLiteral("A new puzzle: find the counts of");
+    const QString check = QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution");
+    const QString hint = QStringLiteral("Hint: the count of L's is six.");
+    const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
     const QString startOver = QStringLiteral("answer: Answer displays here.");
     const QString howToPlay = QStringLiteral("dialog: How to Play");
+    const QString shortcuts = QStringLiteral("dialog: Keyboard Shortcuts");
     const QString about = QStringLiteral("dialog: About Quillory");
+    const QString answer = QStringLiteral("answer: ");
     const QKeySequence click;
-    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << newPuzzle;
-    QTest::newRow("New Puzzle, Ctrl+N") << "NewPuzzle" << QKeySequence(QStringLiteral("Ctrl+N")) << newPuzzle;
+    const auto keys = [](const char* sequence) { return QKeySequence(QString::fromLatin1(sequence)); };
+    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("New Puzzle, Ctrl+N")
+        << "NewPuzzle" << keys("Ctrl+N") << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("New Puzzle, Alt+G N")
-        << "NewPuzzle" << QKeySequence(QStringLiteral("Alt+G, N")) << newPuzzle;
-    QTest::newRow("Today's Puzzle, menu") << "TodaysPuzzle" << click << newPuzzle;
+        << "NewPuzzle" << keys("Alt+G, N") << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("New Puzzle, Ctrl+N in How to Play")
+        << "NewPuzzle" << keys("Ctrl+N") << true << answer + newPuzzle << newPuzzle;
+    QTest::newRow("Today's Puzzle, menu")
+        << "TodaysPuzzle" << click << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("Today's Puzzle, F10 T")
-        << "TodaysPuzzle" << QKeySequence(QStringLiteral("F10, T")) << newPuzzle;
-    QTest::newRow("Hint, menu") << "Hint" << click << hint;
-    QTest::newRow("Hint, Ctrl+H") << "Hint" << QKeySequence(QStringLiteral("Ctrl+H")) << hint;
-    QTest::newRow("Hint, F10 H") << "Hint" << QKeySequence(QStringLiteral("F10, H")) << hint;
-    QTest::newRow("Start Over, menu") << "StartOver" << click << startOver;
-    QTest::newRow("Start Over, Alt+G S")
-        << "StartOver" << QKeySequence(QStringLiteral("Alt+G, S")) << startOver;
-    QTest::newRow("Quit, menu") << "Quit" << click << "closed";
-    QTest::newRow("Quit, Ctrl+Q") << "Quit" << QKeySequence(QStringLiteral("Ctrl+Q")) << "closed";
-    QTest::newRow("Quit, Alt+G Q") << "Quit" << QKeySequence(QStringLiteral("Alt+G, Q")) << "closed";
-    QTest::newRow("How to Play, menu") << "HowToPlay" << click << howToPlay;
-    QTest::newRow("How to Play, F1") << "HowToPlay" << QKeySequence(QStringLiteral("F1")) << howToPlay;
+        << "TodaysPuzzle" << keys("F10, T") << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("Check, menu") << "Check" << click << false << answer + check << check;
+    QTest::newRow("Check, F6") << "Check" << keys("F6") << false << answer + check << check;
+    QTest::newRow("Check, Alt+G C") << "Check" << keys("Alt+G, C") << false << answer + check << check;
+    QTest::newRow("Check, the button's Alt+C")
+        << "Check" << keys("Alt+C") << false << answer + check << check;
+    QTest::newRow("Check, F6 in How to Play") << "Check" << keys("F6") << true << answer + check << check;
+    QTest::newRow("Hint, menu") << "Hint" << click << false << answer + hint << hint;
+    QTest::newRow("Hint, Ctrl+H") << "Hint" << keys("Ctrl+H") << false << answer + hint << hint;
+    QTest::newRow("Hint, F10 H") << "Hint" << keys("F10, H") << false << answer + hint << hint;
+    QTest::newRow("Hint, Ctrl+H in How to Play") << "Hint" << keys("Ctrl+H") << true << answer + hint << hint;
+    QTest::newRow("Solve, menu") << "Solve" << click << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, F5") << "Solve" << keys("F5") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, Alt+G S") << "Solve" << keys("Alt+G, S") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, the button's Alt+S")
+        << "Solve" << keys("Alt+S") << false << answer + '\n' + solve << solve;
+    QTest::newRow("Solve, F5 in How to Play")
+        << "Solve" << keys("F5") << true << answer + '\n' + solve << solve;
+    QTest::newRow("Start Over, menu") << "StartOver" << click << false << startOver << QString();
+    QTest::newRow("Start Over, Alt+G O")
+        << "StartOver" << keys("Alt+G, O") << false << startOver << QString();
+    QTest::newRow("Quit, menu") << "Quit" << click << false << "closed" << QString();
+    QTest::newRow("Quit, Ctrl+Q") << "Quit" << keys("Ctrl+Q") << false << "closed" << QString();
+    QTest::newRow("Quit, Alt+G Q") << "Quit" << keys("Alt+G, Q") << false << "closed" << QString();
+    QTest::newRow("Quit, Ctrl+Q in How to Play") << "Quit" << keys("Ctrl+Q") << true << "closed" << QString();
+    QTest::newRow("How to Play, menu") << "HowToPlay" << click << false << howToPlay << QString();
+    QTest::newRow("How to Play, F1") << "HowToPlay" << keys("F1") << false << howToPlay << QString();
     QTest::newRow("How to Play, Alt+H P")
-        << "HowToPlay" << QKeySequence(QStringLiteral("Alt+H, P")) << howToPlay;
+        << "HowToPlay" << keys("Alt+H, P") << false << howToPlay << QString();
     QTest::newRow("How to Play, F10 Right P")
-        << "HowToPlay" << QKeySequence(QStringLiteral("F10, Right, P")) << howToPlay;
-    QTest::newRow("About, menu") << "About" << click << about;
-    QTest::newRow("About, Alt+H A") << "About" << QKeySequence(QStringLiteral("Alt+H, A")) << about;
+        << "HowToPlay" << keys("F10, Right, P") << false << howToPlay << QString();
+    QTest::newRow("Keyboard Shortcuts, menu")
+        << "KeyboardShortcuts" << click << false << shortcuts << QString();
+    QTest::newRow("Keyboard Shortcuts, Alt+H K")
+        << "KeyboardShortcuts" << keys("Alt+H, K") << false << shortcuts << QString();
+    QTest::newRow("About, menu") << "About" << click << false << about << QString();
+    QTest::newRow("About, Alt+H A") << "About" << keys("Alt+H, A") << false << about << QString();
 }
 
 void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
     QFETCH(QString, name);
     QFETCH(QKeySequence, keys);
+    QFETCH(bool, fromHowToPlay);
     QFETCH(QString, shown);
+    QFETCH(QString, heard);
     // From a text box, whose typing must not take the keys.
     auto* statement = child<QPlainTextEdit>("Memo1");
     statement->setFocus();
     const QString typed = statement->toPlainText();
     // A box that accepts it as a change of its own text, so that Start Over has something to undo.
     child<QPlainTextEdit>("Memo3")->setPlainText(QStringLiteral("typed"));
+    QDialog* howToPlay = nullptr;
+    if (fromHowToPlay) {
+        command("HowToPlay")->trigger();
+        howToPlay = form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+        QVERIFY(QTest::qWaitForWindowActive(howToPlay));
+        QTRY_VERIFY(howToPlay->isAncestorOf(QApplication::focusWidget()));
+    }
 
     // A modal box runs its own loop: it is read and closed from there.
     QString modal;
@@ -162,17 +217,26 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
     } else {
         pressKeys(keys);
     }
+    // A button's mnemonic clicks it a moment later, as the button shows itself pressed first.
+    QTRY_VERIFY(!form->isVisible() || !modal.isEmpty() || answer() != QLatin1String("typed") ||
+                !form->findChildren<QDialog*>().isEmpty());
     QString seen;
+    const auto dialogs = form->findChildren<QDialog*>();
+    const auto opened = std::find_if(dialogs.begin(), dialogs.end(), [howToPlay](const QDialog* dialog) {
+        return dialog != howToPlay && dialog->isVisible();
+    });
     if (!form->isVisible()) {
         seen = QStringLiteral("closed");
     } else if (!modal.isEmpty()) {
         seen = modal;
-    } else if (auto* dialog = form->findChild<QDialog*>(); dialog != nullptr && dialog->isVisible()) {
-        seen = QStringLiteral("dialog: ") + dialog->windowTitle();
+    } else if (opened != dialogs.end()) {
+        seen = QStringLiteral("dialog: ") + (*opened)->windowTitle();
     } else {
         seen = QStringLiteral("answer: ") + answer();
     }
     QVERIFY2(seen.startsWith(shown), qPrintable(seen));
+    QVERIFY2(heard.isEmpty() ? announced().isEmpty() : announced().startsWith(heard),
+             qPrintable(announced()));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     if (name != QLatin1String("NewPuzzle") && name != QLatin1String("TodaysPuzzle")) {
         QCOMPARE(statement->toPlainText(), typed);  // no key went into the box
@@ -317,8 +381,11 @@ void TGameTest::hintFillsOneBox() {
     for (int k = 0; k < 3; ++k) {
         const bool fills = filled == QLatin1String(boxes[k]);
         QCOMPARE(child<QLineEdit>(boxes[k])->text(), fills ? word : guesses[k]);
-        QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
-        QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+        // The other boxes' marks after a hint are marksStayAfterEachHint's.
+        if (fills || filled.isEmpty()) {
+            QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
+            QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+        }
     }
     QCOMPARE(answer(), line);
     QCOMPARE(announced(), QString::fromStdString(quillory::BriefAnnouncement({line.toStdString()})));
@@ -335,6 +402,47 @@ void TGameTest::threeHintsMakeTheStatementTrue() {
     QVERIFY2(answer().endsWith(QStringLiteral(" is correct!")), qPrintable(answer()));
     command("Hint")->trigger();
     QCOMPARE(answer(), QStringLiteral("Every count holds already: there is nothing to reveal."));
+}
+
+// After each hint every switched-on box is judged again, so that a box that an earlier hint filled keeps its
+// tick, and the hinted box has one: each row's guesses and marks after each hint in turn.
+void TGameTest::marksStayAfterEachHint_data() {
+    QTest::addColumn<QStringList>("switchedOff");
+    QTest::addColumn<QStringList>("guesses");
+    QTest::addColumn<QStringList>("afterEachHint");
+    // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen;
+    // with the vowels switched off, six L's and four N's.
+    QTest::newRow("from nothing, until nothing is left")
+        << QStringList{} << QStringList{"0", "0", "0"}
+        << QStringList{"six tick, 0 cross, 0 cross", "six tick, five tick, 0 cross",
+                       "six tick, five tick, sixteen tick", "six tick, five tick, sixteen tick"};
+    QTest::newRow("beside a guess that is no number")
+        << QStringList{} << QStringList{"six", "banana", "16"}
+        << QStringList{"six tick, five tick, 16 tick", "six tick, five tick, 16 tick"};
+    QTest::newRow("the vowels switched off")
+        << QStringList{"CheckBox3"} << QStringList{"0", "0", "0"}
+        << QStringList{"six tick, 0 cross, 0 no mark", "six tick, four tick, 0 no mark",
+                       "six tick, four tick, 0 no mark"};
+}
+
+void TGameTest::marksStayAfterEachHint() {
+    QFETCH(QStringList, switchedOff);
+    QFETCH(QStringList, guesses);
+    QFETCH(QStringList, afterEachHint);
+    for (const QString& name : switchedOff) {
+        child<QCheckBox>(qPrintable(name))->setChecked(false);
+    }
+    typeGuesses(guesses);
+    QStringList seen;
+    for (qsizetype hint = 0; hint < afterEachHint.size(); ++hint) {
+        command("Hint")->trigger();
+        QStringList boxes;
+        for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+            boxes.append(child<QLineEdit>(box)->text() + QLatin1Char(' ') + shownMark(box));
+        }
+        seen.append(boxes.join(QStringLiteral(", ")));
+    }
+    QCOMPARE(seen.join(QStringLiteral(" / ")), afterEachHint.join(QStringLiteral(" / ")));
 }
 
 // Start Over puts back every value that the form was designed with, after whatever changed them.
@@ -389,15 +497,16 @@ void TGameTest::menusAreNamedForAssistiveTechnology_data() {
     QTest::addColumn<QStringList>("items");
     // The menu bar's role says what it is; a name would only repeat it.
     QTest::newRow("the menu bar") << "MenuBar" << QString() << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
-    QTest::newRow("Game") << "GameMenu"
-                          << "Game" << QStringList{"New Puzzle (Ctrl+N)",
-                                                   "Today's Puzzle (Alt+T)",
-                                                   "Hint (Ctrl+H)",
-                                                   "Start Over (Alt+S)",
-                                                   "",
-                                                   "Quit (Ctrl+Q)"};
+    QTest::newRow("Game")
+        << "GameMenu"
+        << "Game"
+        << QStringList{
+               "New Puzzle (Ctrl+N)", "Today's Puzzle (Alt+T)", "", "Check My Guesses (F6)", "Hint (Ctrl+H)",
+               "Solve It (F5)",       "Start Over (Alt+O)",     "", "Quit (Ctrl+Q)"};
     QTest::newRow("Help") << "HelpMenu"
-                          << "Help" << QStringList{"How to Play (F1)", "About Quillory (Alt+A)"};
+                          << "Help"
+                          << QStringList{"How to Play (F1)", "Keyboard Shortcuts (Alt+K)",
+                                         "About Quillory (Alt+A)"};
 }
 
 void TGameTest::menusAreNamedForAssistiveTechnology() {
@@ -443,9 +552,166 @@ void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
     QVERIFY(!dialog->isVisible());
 }
 
+// How to Play gives its text all the height it needs, and shows it whole where the screen holds it, else
+// with a scroll bar to reach the rest; the dialog stays on the screen. In the desktop's font and a large one,
+// at 150 % here and, by CMake, at 100 %, 125 % and 200 %, and at 200 % on a laptop's screen.
+void TGameTest::howToPlayShowsItsTextWhole_data() {
+    QTest::addColumn<qreal>("points");  // the desktop's font size, or none for the one it has
+    QTest::newRow("the desktop's font") << 0.0;
+    QTest::newRow("an 18-point font") << 18.0;
+}
+
+void TGameTest::howToPlayShowsItsTextWhole() {
+    QFETCH(qreal, points);
+    const QFont desktopFont = QApplication::font();
+    if (points > 0) {
+        QFont large = desktopFont;
+        large.setPointSizeF(points);
+        QApplication::setFont(large);
+    }
+    command("HowToPlay")->trigger();
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("HowToPlayDialog"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* rules = dialog->findChild<QLabel*>(QStringLiteral("Rules"));
+    auto* scroller = dialog->findChild<QScrollArea*>();
+    const int needed = rules->heightForWidth(rules->width());
+    const int shown = scroller->viewport()->height();
+    const QString sizes = QStringLiteral("text %1 px high of %2 at %3 px wide, %4 px in view")
+                              .arg(needed)
+                              .arg(rules->height())
+                              .arg(rules->width())
+                              .arg(shown);
+    QApplication::setFont(desktopFont);
+    QVERIFY2(rules->font().pointSizeF() == (points > 0 ? points : desktopFont.pointSizeF()),
+             qPrintable(sizes));
+    QVERIFY2(needed <= rules->height(), qPrintable(sizes));
+    // Scrolled only where the dialog has taken most of the screen's height.
+    if (rules->height() > shown) {
+        QVERIFY2(scroller->verticalScrollBar()->isVisible(), qPrintable(sizes));
+        QVERIFY2(dialog->height() >= dialog->screen()->availableGeometry().height() * 3 / 4,
+                 qPrintable(sizes));
+    }
+    QVERIFY2(rules->width() <= scroller->viewport()->width(), qPrintable(sizes));
+    const QRect room = dialog->screen()->availableGeometry();
+    const QRect placed = dialog->geometry();
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(room.width())
+                                                   .arg(room.height())));
+}
+
+// Keyboard Shortcuts lists each command that has keys, by its name, with every key that the platform gave it.
+void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
+    command("KeyboardShortcuts")->trigger();
+    auto* dialog = form->findChild<QDialog*>(QStringLiteral("KeyboardShortcutsDialog"));
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    const QString heard =
+        QAccessible::queryAccessibleInterface(dialog->findChild<QLabel*>())->text(QAccessible::Name);
+    QStringList withKeys;
+    for (QAction* action : form->findChild<QMenuBar*>()->findChildren<QAction*>()) {
+        const QString name = QString(action->text()).remove(QLatin1Char('&'));
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString keys = key.toString(QKeySequence::NativeText);
+            QVERIFY2(heard.contains(name) && heard.contains(keys), qPrintable(name + ": " + keys));
+        }
+        if (!action->shortcuts().isEmpty()) {
+            withKeys.append(name);
+        }
+    }
+    withKeys.sort();
+    QCOMPARE(withKeys,
+             (QStringList{"Check My Guesses", "Hint", "How to Play", "New Puzzle", "Quit", "Solve It"}));
+    // And the keys work from there.
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY2(answer().contains(QStringLiteral("Six L's, five N's, sixteen vowels")), qPrintable(answer()));
+}
+
+// Each dialog's buttons show the style's icon wherever it stands out at 3:1 from their face, and only there:
+// in the high-contrast scheme, a button whose style icon vanishes on black shows its text alone. Run by CMake
+// under a window manager with GNOME's style of dialog buttons, which have icons.
+void TGameTest::theDialogsIconsStandOutInEveryScheme_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QPalette>("scheme");
+    for (const char* name : {"HowToPlay", "KeyboardShortcuts", "About"}) {
+        QTest::addRow("%s, default", name) << name << QApplication::palette();
+        QTest::addRow("%s, dark", name) << name << quillory::testing::DarkPalette();
+        QTest::addRow("%s, high contrast", name) << name << quillory::testing::HighContrastPalette();
+        // Mid-grey buttons, on which the grey icons of some themes vanish.
+        QTest::addRow("%s, grey buttons", name) << name << QPalette(QColor(0x8a8a8a));
+    }
+}
+
+void TGameTest::theDialogsIconsStandOutInEveryScheme() {
+    QFETCH(QString, command);
+    QFETCH(QPalette, scheme);
+    if (QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons) == 0) {
+        QSKIP("this platform's dialog buttons have no icons");
+    }
+    QApplication::setPalette(scheme);
+    // Each button: whether its style icon stands out, and whether it shows an icon that does.
+    QStringList seen;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&seen] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog == nullptr || !dialog->isVisible()) {
+                continue;
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                const QColor face = button->palette().color(QPalette::Button);
+                const auto standsOut = [button, &face](const QIcon& icon) {
+                    return !icon.isNull() &&
+                           quillory::IconStandsOut(
+                               icon.pixmap(button->iconSize(), button->devicePixelRatioF()).toImage(), face);
+                };
+                const QIcon styleIcon = button->style()->standardIcon(
+                    button->text().contains(QLatin1String("Close")) ? QStyle::SP_DialogCloseButton
+                                                                    : QStyle::SP_DialogOkButton,
+                    nullptr, button);
+                seen.append(QStringLiteral("%1: style icon %2, %3")
+                                .arg(button->text().remove(QLatin1Char('&')),
+                                     standsOut(styleIcon) ? "stands out" : "vanishes",
+                                     button->icon().isNull()     ? "none shown"
+                                     : standsOut(button->icon()) ? "shown and standing out"
+                                                                 : "shown but vanishing"));
+            }
+            dialog->reject();
+        }
+    });
+    reader.start(10);
+    this->command(qPrintable(command))->trigger();
+    QTRY_VERIFY(!seen.isEmpty());
+    for (const QString& button : seen) {
+        QVERIFY2(button.endsWith(QLatin1String("stands out, shown and standing out")) ||
+                     button.endsWith(QLatin1String("vanishes, none shown")),
+                 qPrintable(button));
+    }
+}
+
+// The buttons' captions show as designed; Alt underlines the letter that presses each, until it is released.
+void TGameTest::buttonsUnderlineTheirMnemonicsOnlyWhileAltIsHeld() {
+    auto* solve = child<QPushButton>("SolveitBtn");
+    QCOMPARE(solve->text(), QStringLiteral("&Solve it!"));
+    QCOMPARE(child<QPushButton>("CheckitBtn")->text(), QStringLiteral("&Check my guesses"));
+    const auto underlined = [solve] {
+        return solve->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, solve) != 0;
+    };
+    QVERIFY(!underlined());
+    QTest::keyPress(solve, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(underlined());
+    QTest::keyRelease(solve, Qt::Key_Alt);
+    QVERIFY(!underlined());
+}
+
 void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
     QString text;
     bool linksOpen = false;
+    QString heardOnTab;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr) {
@@ -456,6 +722,16 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
                 return label->openExternalLinks() && label->text().contains(QLatin1String("href")) &&
                        label->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard);
             });
+            // Tab takes the focus to the link's label, and assistive technology hears the link. The
+            // offscreen platform gives a modal box no focus of its own, so the label is told as Tab tells it.
+            auto* announcer = box->findChild<TAnnouncer*>();
+            for (QLabel* label : labels) {
+                if (label->text().contains(QLatin1String("href"))) {
+                    QFocusEvent tabbedTo(QEvent::FocusIn, Qt::TabFocusReason);
+                    QApplication::sendEvent(label, &tabbedTo);
+                }
+            }
+            heardOnTab = announcer != nullptr ? announcer->Announcement() : QStringLiteral("no announcer");
             box->accept();
         }
     });
@@ -464,6 +740,7 @@ void TGameTest::aboutGivesTheVersionTheLicenceAndTheWebPage() {
     QVERIFY2(text.contains(QStringLiteral("MIT licence")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("<a href=\"" QUILLORY_HOMEPAGE "\">")), qPrintable(text));
     QVERIFY(linksOpen);
+    QCOMPARE(heardOnTab, QStringLiteral("Link: " QUILLORY_HOMEPAGE));
 }
 
 // Below the menu bar, the design starts on a whole device pixel, where its controls' edges land at the

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,12 @@ void TLayoutTest::showsTheInitialControls() {
             ++shown;
         }
         if (properties.contains(QStringLiteral("text"))) {
-            QCOMPARE(control->property("text").toString(), properties["text"]);
+            // A button's caption as it shows, without its mnemonic's ampersand.
+            QString caption = control->property("text").toString();
+            if (qobject_cast<QAbstractButton*>(control) != nullptr) {
+                caption.remove(QLatin1Char('&'));
+            }
+            QCOMPARE(caption, properties["text"]);
             ++shown;
         }
         if (properties.contains(QStringLiteral("checked"))) {

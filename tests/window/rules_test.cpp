@@ -1,6 +1,8 @@
 // The window's rules that need no window: readable colours, the statement's wrapping, how much of a text a
 // box takes, the text the engine is given, and how each verdict's mark is drawn.
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
@@ -9,6 +11,7 @@
 #include "fitting_text.h"
 #include "mark_shape.h"
 #include "readable_colour.h"
+#include "readable_icons.h"
 #include "statement_wrap.h"
 #include "verdict_mark.h"
 #include "well_formed_utf8.h"
@@ -26,6 +29,8 @@ private slots:
     void framesAndFocusStandOutInAnyScheme();
     void textReadsOnAnyFill_data();
     void textReadsOnAnyFill();
+    void anIconStandsOutWhereAQuarterOfItDoes_data();
+    void anIconStandsOutWhereAQuarterOfItDoes();
     void statementWrapsAnywhereOnlyAroundLongRuns_data();
     void statementWrapsAnywhereOnlyAroundLongRuns();
     void aBoxTakesWholeCharacters_data();
@@ -324,6 +329,46 @@ void TRulesTest::eachVerdictHasItsOwnMark() {
     QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(quillory::testing::MarkShape(drawn, drawn.rect(), QColor(0x1a237e)), shape);
     QVERIFY(quillory::VerdictMark(quillory::TCountVerdict::NotTested, &box).isNull());
+}
+
+// An icon of 16 x 16 pixels, transparent around a square of 8 x 8 in the ink, of which the given share of
+// rows is in the second ink.
+static QImage SquareIcon(const QColor& ink, const QColor& otherInk = {}, int otherRows = 0) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.fillRect(4, 4, 8, 8, ink);
+    if (otherRows > 0) {
+        painter.fillRect(4, 4, 8, otherRows, otherInk);
+    }
+    return icon;
+}
+
+void TRulesTest::anIconStandsOutWhereAQuarterOfItDoes_data() {
+    QTest::addColumn<QImage>("icon");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<bool>("standsOut");
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor darkGrey(0x303030);
+    QTest::newRow("dark grey on black") << SquareIcon(darkGrey) << black << false;
+    QTest::newRow("white on black") << SquareIcon(white) << black << true;
+    QTest::newRow("dark grey on a light button") << SquareIcon(darkGrey) << QColor(0xefefef) << true;
+    QTest::newRow("mid grey on black, 2.95:1") << SquareIcon(QColor(0x585858)) << black << false;
+    QTest::newRow("mid grey on black, 3.04:1") << SquareIcon(QColor(0x5a5a5a)) << black << true;
+    QTest::newRow("a quarter white, on black") << SquareIcon(black, white, 2) << black << true;
+    QTest::newRow("an eighth white, on black") << SquareIcon(black, white, 1) << black << false;
+    QImage faint = SquareIcon(white);
+    faint.fill(QColor(255, 255, 255, 100));  // seen through: no opaque pixel
+    QTest::newRow("translucent white on black") << faint << black << false;
+    QTest::newRow("nothing") << SquareIcon(Qt::transparent) << black << false;
+}
+
+void TRulesTest::anIconStandsOutWhereAQuarterOfItDoes() {
+    QFETCH(QImage, icon);
+    QFETCH(QColor, face);
+    QFETCH(bool, standsOut);
+    QCOMPARE(quillory::IconStandsOut(icon, face), standsOut);
 }
 
 QTEST_MAIN(TRulesTest)
