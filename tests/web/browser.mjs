@@ -23,5 +23,24 @@ export const isChromium = browserName === "chromium";
 export const launchBrowser = (options = {}) => type.launch({ executablePath, ...options });
 export const launchPersistentContext = (profile, options = {}) => type.launchPersistentContext(profile, { executablePath, ...options });
 
+// Why the browser cannot test a page whose content security policy forbids eval, as the page's does, or ""
+// where it can: Firefox ESR 140 (Debian 12's own, before its security updates) holds the driver's scripts to
+// the page's policy, so that nothing of the page can be read; Firefox ESR 153 does not.
+export async function cannotTestThePage() {
+  if (isChromium) return "";
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`data:text/html,<meta http-equiv="Content-Security-Policy" content="script-src 'none'">`);
+    await page.evaluate(() => document.title);
+    return "";
+  } catch (error) {
+    if (!String(error).includes("EvalError")) throw error;
+    return `Firefox ${browser.version()} holds the driver's scripts to the page's content security policy`;
+  } finally {
+    await browser.close();
+  }
+}
+
 // node:test's option that skips a test in the other browsers, with the reason.
 export const chromiumOnly = (reason) => (isChromium ? {} : { skip: `Chromium only: ${reason}` });

@@ -8,7 +8,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { isChromium, chromiumOnly, launchBrowser } from "./browser.mjs";
+import { isChromium, chromiumOnly, cannotTestThePage, launchBrowser } from "./browser.mjs";
 
 const root = pathToFileURL(`${process.env.QUILLORY_SOURCE_DIR}/`);
 const pageUrl = pathToFileURL(process.env.QUILLORY_PAGE).href;
@@ -249,7 +249,10 @@ const described = (said) => (said ? `${said}. ${designedForm().Label2.text}` : d
 // A guess box as shownVerdicts should find it: its description only where the accessibility tree is read.
 const verdictShown = (said, mark) => ({ title: said, ...(isChromium && { description: described(said) }), mark });
 
+const untestable = await cannotTestThePage();
+
 before(async () => {
+  if (untestable) return;
   browser = await launchBrowser();
   decoder = await (await browser.newContext()).newPage();
   page = await openPage();
@@ -260,7 +263,7 @@ after(async () => {
   await browser?.close();
 });
 
-describe("the page", () => {
+describe("the page", untestable ? { skip: untestable } : {}, () => {
   test("holds the window's texts, names and initial values", async () => {
     const ui = designedForm();
     const shown = await page.evaluate(() => {
