@@ -13,12 +13,10 @@ namespace quillory {
 namespace {
 
 // The link in About's text takes the focus with the label that holds it, by Tab, where a screen reader hears
-// nothing of it: it is said, as the link and where it goes.
+// nothing of it: it is said, as the link and where it goes. It watches the labels that it is installed on.
 class TLinkFocusAnnouncer : public QObject {
 public:
-    TLinkFocusAnnouncer(QWidget& text, TAnnouncer& announcer) : QObject(&text), Announcer(announcer) {
-        text.installEventFilter(this);
-    }
+    explicit TLinkFocusAnnouncer(TAnnouncer& announcer) : Announcer(announcer) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
@@ -51,10 +49,12 @@ void ShowAbout(QWidget* parent) {
     about.setIconPixmap(parent->windowIcon().pixmap(QSize(64, 64), about.devicePixelRatioF()));
     about.setTextInteractionFlags(Qt::TextBrowserInteraction);
     KeepIconsReadable(about);
-    auto* announcer = new TAnnouncer(&about);
+    // Both live while the box is shown, and go before it.
+    TAnnouncer announcer(&about);
+    TLinkFocusAnnouncer linkAnnouncer(announcer);
     for (QLabel* text : about.findChildren<QLabel*>()) {
         if (text->text().contains(QLatin1String("href"))) {
-            new TLinkFocusAnnouncer(*text, *announcer);
+            text->installEventFilter(&linkAnnouncer);
         }
     }
     about.exec();

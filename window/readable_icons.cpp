@@ -22,7 +22,7 @@ void ShowReadableIcons(QWidget& dialog) {
         if (!button->property(StyleIcon).isValid()) {
             button->setProperty(StyleIcon, button->icon());
         }
-        const QIcon icon = button->property(StyleIcon).value<QIcon>();
+        const auto icon = button->property(StyleIcon).value<QIcon>();
         if (icon.isNull()) {
             continue;
         }
