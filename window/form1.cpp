@@ -451,11 +451,12 @@ void TForm1::NewPuzzleClick() {
                         settings.CountLetter2, settings.CountVowels);
     };
     const QDate today = QDate::currentDate();
-    if (Seeds.NextIsToday(today)) {
+    const quillory::TPuzzleSettings shown = ReadSettings();
+    if (Seeds.NextIsToday(today) &&
+        puzzleOf(quillory::DayPuzzle(today.year(), today.month(), today.day())) != puzzleOf(shown)) {
         GiveTodaysPuzzle(today);
         return;
     }
-    const quillory::TPuzzleSettings shown = ReadSettings();
     quillory::TPuzzleSettings made;
     do {
         made = quillory::MakePuzzle(Seeds.RandomSeed());

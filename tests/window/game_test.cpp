@@ -36,6 +36,7 @@ private slots:
     void newAndTodaysPuzzlesHaveOneFilling_data();
     void newAndTodaysPuzzlesHaveOneFilling();
     void newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle();
+    void newPuzzleOverTheDaysOwnDrawsARandomOne();
     void hintFillsOneBox_data();
     void hintFillsOneBox();
     void threeHintsMakeTheStatementTrue();
@@ -332,6 +333,25 @@ void TGameTest::newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle() {
     QCOMPARE(child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text(),
              QString::fromStdString(other.Letter1Text + other.Letter2Text));
     QVERIFY(shownPuzzle() != shown);
+}
+
+// Over the day's own puzzle, typed in before it was given, the day's first New Puzzle draws a random one.
+void TGameTest::newPuzzleOverTheDaysOwnDrawsARandomOne() {
+    const QDate today = QDate::currentDate();
+    const quillory::TPuzzleSettings days = quillory::DayPuzzle(today.year(), today.month(), today.day());
+    child<QPlainTextEdit>("Memo1")->setPlainText(QString::fromStdString(days.Sentence));
+    child<QLineEdit>("Edit1")->setText(QString::fromStdString(days.Letter1Text));
+    child<QLineEdit>("Edit2")->setText(QString::fromStdString(days.Letter2Text));
+    const QString shown = shownPuzzle();
+    qsizetype drawn = 0;
+    form->SetRandomSource([&] {
+        ++drawn;
+        return 4000000000U;
+    });
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, 1);
+    QVERIFY(shownPuzzle() != shown);
+    QVERIFY2(answer().startsWith(QStringLiteral("A new puzzle: ")), qPrintable(answer()));
 }
 
 // A hint fills one box with its count in words and marks it with a tick; the others keep their guesses.
