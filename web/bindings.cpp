@@ -1,10 +1,10 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
 // box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's
-// puzzle, the hint and their lines, and Start over's; how to play; each box's limit and the line that says a text was cut to it, and
-// the links' lines; the guess boxes' names; and the brief announcement of an answer. Strings cross as UTF-8.
-// A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1, countLetter2, countVowels,
-// before any others, and goes out as an object with those six fields. Verdicts and hint kinds cross by their
-// names in the engine ("Holds", "Reveal").
+// puzzle, the hint and their lines, and Start over's; how to play; each box's limit and the line that says a
+// text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of an answer.
+// Strings cross as UTF-8. A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1,
+// countLetter2, countVowels, before any others, and goes out as an object with those six fields. Verdicts and
+// hint kinds cross by their names in the engine ("Holds", "Reveal").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
