@@ -1,7 +1,8 @@
 // Which puzzle the Game menu's commands give. Today's Puzzle gives the day's puzzle of the local date, the
 // same for every player on that day. New Puzzle gives it too, the first time on each day, unless Today's
-// Puzzle has given it already that day; after that it makes a puzzle from a seed that it draws from its
-// random source, the system's random generator unless another is given. Nothing is kept between runs.
+// Puzzle has given it already that day (or the boxes hold it already, which the form tells); after that it
+// makes a puzzle from a seed that it draws from its random source, the system's random generator unless
+// another is given. Nothing is kept between runs.
 #pragma once
 
 #include <QDate>
