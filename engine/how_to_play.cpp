@@ -17,7 +17,8 @@ std::vector<std::string> HowToPlayLines() {
         "A question mark marks a guess that is no number from 0 to " + std::to_string(LargestGuess) + ".",
         "Hint writes one count of a filling into its box, with a tick; Solve it! lists every filling.",
         "A new puzzle writes another statement; today's puzzle is the same for every player that day.",
-        "Start over puts back the puzzle that the game began with.",
+        "Today's puzzle is numbered: Monday's is Easy, Tuesday to Friday's Medium, the weekend's Hard.",
+        "Start over puts back the puzzle being played as it was given, with the guesses cleared.",
     };
 }
 

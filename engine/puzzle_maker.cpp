@@ -294,7 +294,11 @@ std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day) 
     return Mix32(date);
 }
 
-std::string NewPuzzleLine(const TPuzzleSettings& settings) {
+namespace {
+
+// "count of L's" or "counts of L's, N's and vowels": what the puzzle's switched-on counts ask for, or
+// empty where every count is off.
+std::string AskedCounts(const TPuzzleSettings& settings) {
     const std::array<bool, 3> switchedOn = SwitchedOn(settings);
     std::vector<std::string> asked;
     for (std::size_t count = 0; count < switchedOn.size(); ++count) {
@@ -303,17 +307,42 @@ std::string NewPuzzleLine(const TPuzzleSettings& settings) {
         }
     }
     if (asked.empty()) {
-        return "A new puzzle, with every count switched off: there is nothing to find.";
+        return {};
     }
-    std::string line =
-        asked.size() == 1 ? "A new puzzle: find the count of " : "A new puzzle: find the counts of ";
+    std::string phrase = asked.size() == 1 ? "count of " : "counts of ";
     for (std::size_t k = 0; k < asked.size(); ++k) {
         if (k > 0) {
-            line += k + 1 == asked.size() ? " and " : ", ";
+            phrase += k + 1 == asked.size() ? " and " : ", ";
         }
-        line += asked[k];
+        phrase += asked[k];
     }
-    return line + ".";
+    return phrase;
+}
+
+constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
+
+}  // namespace
+
+std::string NewPuzzleLine(const TPuzzleSettings& settings) {
+    const std::string asked = AskedCounts(settings);
+    if (asked.empty()) {
+        return "A new puzzle, with every count switched off: there is nothing to find.";
+    }
+    return "A new puzzle: find the " + asked + ".";
+}
+
+std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year, std::int32_t month,
+                          std::int32_t day) {
+    std::string line =
+        "Today's puzzle, No. " + std::to_string(DayNumber(year, month, day)) + ", " + std::to_string(day) +
+        " " + std::string(MonthNames.at(static_cast<std::size_t>(month - 1))) + " " + std::to_string(year);
+    const std::string asked = AskedCounts(settings);
+    if (asked.empty()) {
+        return line + ", with every count switched off: there is nothing to find.";
+    }
+    return line + ": find the " + asked + ".";
 }
 
 }  // namespace quillory

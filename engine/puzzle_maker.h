@@ -37,7 +37,11 @@
 //
 // NewPuzzleLine announces a puzzle by what it asks for, such as
 // "A new puzzle: find the counts of T's, S's and vowels.", naming each switched-on count with its letter
-// box's text as typed, as the answer phrases do.
+// box's text as typed, as the answer phrases do. DayPuzzleLine announces the day's puzzle with its number
+// and date, in English whatever the locale, such as
+// "Today's puzzle, No. 12, 2 January 2027: find the counts of T's, S's and vowels."; it takes a valid date.
+//
+// StartOverLine says that Start Over put back the puzzle being played as it was given.
 #pragma once
 
 #include <array>
@@ -139,5 +143,10 @@ struct TDifficulty {
 [[nodiscard]] std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day);
 
 [[nodiscard]] std::string NewPuzzleLine(const TPuzzleSettings& settings);
+[[nodiscard]] std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year,
+                                        std::int32_t month, std::int32_t day);
+
+inline constexpr const char* StartOverLine =
+    "Started over: the puzzle as it was given, with your guesses cleared.";
 
 }  // namespace quillory

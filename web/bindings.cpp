@@ -1,10 +1,10 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
-// box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's seed,
-// the hint and their lines; how to play; each box's limit and the line that says a text was cut to it, and
-// the links' lines; the guess boxes' names; and the brief announcement of an answer. Strings cross as UTF-8.
-// A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1, countLetter2, countVowels,
-// before any others, and goes out as an object with those six fields. Verdicts and hint kinds cross by their
-// names in the engine ("Holds", "Reveal").
+// box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's
+// puzzle, the hint and their lines, and Start over's; how to play; each box's limit and the line that says a
+// text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of an answer.
+// Strings cross as UTF-8. A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1,
+// countLetter2, countVowels, before any others, and goes out as an object with those six fields. Verdicts and
+// hint kinds cross by their names in the engine ("Holds", "Reveal").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -130,6 +130,16 @@ HintAnswer Hint(const TPuzzleSettings& settings, const std::string& guess1, cons
             quillory::HintLine(settings, hint)};
 }
 
+// The line of the day's puzzle: the puzzle's six arguments, then the date's year, month and day.
+std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year, std::int32_t month,
+                          std::int32_t day) {
+    return quillory::DayPuzzleLine(settings, year, month, day);
+}
+
+std::string StartOverLine() {
+    return quillory::StartOverLine;
+}
+
 emscripten::val HowToPlayLines() {
     return emscripten::val::array(quillory::HowToPlayLines());
 }
@@ -187,8 +197,10 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("guessBoxName", &GuessBoxName);
     emscripten::function("makePuzzle", emscripten::select_overload<quillory::TPuzzleSettings(std::uint32_t)>(
                                            &quillory::MakePuzzle));
-    emscripten::function("dateSeed", &quillory::DateSeed);
+    emscripten::function("dayPuzzle", &quillory::DayPuzzle);
     emscripten::function("newPuzzleLine", &OnPuzzle<&quillory::NewPuzzleLine>::Call);
+    emscripten::function("dayPuzzleLine", &OnPuzzle<&DayPuzzleLine>::Call);
+    emscripten::function("startOverLine", &StartOverLine);
     emscripten::function("hint", &OnPuzzle<&Hint>::Call);
     emscripten::function("howToPlayLines", &HowToPlayLines);
     emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);

@@ -167,7 +167,8 @@ function addLineAtEnd(box, line) {
   box.scrollTop = box.scrollHeight;
 }
 
-// The puzzle as the page was built: the first puzzle, which Start over and an unreadable link put back.
+// The puzzle as the page was built: the first puzzle, which an unreadable link puts back, and Start over
+// until another puzzle is given.
 function builtPuzzle() {
   return {
     statement: statement.defaultValue, letter1: letterBoxes[0].defaultValue, letter2: letterBoxes[1].defaultValue,
@@ -231,8 +232,8 @@ function readPuzzleFragment(fragment, longestFragment) {
 }
 
 // Today's puzzle is the local date's own, the same for every player on that day. New puzzle gives it too, the
-// first time on each day, unless Today's puzzle has given it already; after that it draws a seed at random.
-// Nothing is kept, so a page opened again gives the day's puzzle first again.
+// first time on each day, unless Today's puzzle has given it already; after that it makes one from a seed
+// drawn at random. Nothing is kept, so a page opened again gives the day's puzzle first again.
 let dayGiven = "";  // the last date whose own puzzle was given
 function localDate() {
   const now = new Date();
@@ -387,8 +388,11 @@ function start(engine) {
     });
   }
 
-  // A puzzle in the boxes, a fresh start on it: the guesses as built, no marks.
+  // A puzzle in the boxes, a fresh start on it: the guesses as built, no marks. It is the puzzle as given,
+  // which Start over puts back, until another is put in.
+  let givenPuzzle = builtPuzzle();
   const putPuzzle = (puzzle) => {
+    givenPuzzle = puzzle;
     statement.value = puzzle.statement;
     letterBoxes[0].value = puzzle.letter1;
     letterBoxes[1].value = puzzle.letter2;
@@ -491,30 +495,34 @@ function start(engine) {
     showLinkedPuzzle();
   }
 
-  const daySeed = (date) => {
-    dayGiven = date.join("-");
-    return engine.dateSeed(...date);
-  };
-  const nextSeed = () => {
-    const today = localDate();
-    return today.join("-") !== dayGiven ? daySeed(today) : crypto.getRandomValues(new Uint32Array(1))[0];
-  };
-  const givePuzzle = (puzzle) => {
+  const givePuzzle = (puzzle, lineOfShown) => {
     putPuzzleInNewEntry(puzzle);
-    const line = engine.newPuzzleLine(...settings());
+    const line = lineOfShown(settings());
     show(line, [line]);
     bringAnswersIntoView();
   };
+  const giveTodaysPuzzle = (date) => {
+    dayGiven = date.join("-");
+    givePuzzle(engine.dayPuzzle(...date), (shown) => engine.dayPuzzleLine(...shown, ...date));
+  };
   // A new puzzle is never the one that it replaces.
   newPuzzleButton.addEventListener("click", () => {
+    const today = localDate();
     const shown = puzzleFragment(shownPuzzle());
+    if (today.join("-") !== dayGiven) {
+      dayGiven = today.join("-");
+      if (puzzleFragment(engine.dayPuzzle(...today)) !== shown) {
+        giveTodaysPuzzle(today);
+        return;
+      }
+    }
     let made;
     do {
-      made = engine.makePuzzle(nextSeed());
+      made = engine.makePuzzle(crypto.getRandomValues(new Uint32Array(1))[0]);
     } while (puzzleFragment(made) === shown);
-    givePuzzle(made);
+    givePuzzle(made, (shownSettings) => engine.newPuzzleLine(...shownSettings));
   });
-  todaysPuzzleButton.addEventListener("click", () => givePuzzle(engine.makePuzzle(daySeed(localDate()))));
+  todaysPuzzleButton.addEventListener("click", () => giveTodaysPuzzle(localDate()));
 
   // A revealed count goes into its box as its word, with a tick: it holds in a filling, whatever the other
   // guesses are. The other marks go, as on any change to a guess.
@@ -529,9 +537,12 @@ function start(engine) {
     bringAnswersIntoView();
   });
 
+  // Start over restarts the puzzle being played in an entry of its own, so that Back goes to the edits it
+  // undid.
   startOverButton.addEventListener("click", () => {
-    putPuzzleInNewEntry(builtPuzzle());
-    show(answers.defaultValue, [answers.defaultValue]);
+    putPuzzleInNewEntry(givenPuzzle);
+    const line = engine.startOverLine();
+    show(line, [line]);
     bringAnswersIntoView();
   });
 

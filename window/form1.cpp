@@ -59,12 +59,8 @@ TForm1::TForm1(QWidget* parent)
     Design->setFont(defaultFont);
     ui->setupUi(Design);
     setWindowTitle(Design->windowTitle());
-    DesignedValues = {TypedStatement(),
-                      ui->Edit1->text(),
-                      ui->Edit2->text(),
-                      ui->Memo3->toPlainText(),
-                      {ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked()},
-                      {ui->Edit3->text(), ui->Edit4->text(), ui->Edit5->text()}};
+    DesignedGuesses = {ui->Edit3->text(), ui->Edit4->text(), ui->Edit5->text()};
+    GivenPuzzle = ReadSettings();
     Announcer = new TAnnouncer(this);
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
 
@@ -420,29 +416,32 @@ void TForm1::CheckitBtnClick() {
     BringIntoView(ui->Memo3);
 }
 
-void TForm1::ShowPuzzle(const QString& statement, const QString& letter1, const QString& letter2,
-                        const std::array<bool, 3>& switches) {
-    ui->Memo1->setPlainText(statement);
-    ui->Edit1->setText(letter1);
-    ui->Edit2->setText(letter2);
+void TForm1::ShowPuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line) {
+    ui->Memo1->setPlainText(QString::fromStdString(puzzle.Sentence));
+    ui->Edit1->setText(QString::fromStdString(puzzle.Letter1Text));
+    ui->Edit2->setText(QString::fromStdString(puzzle.Letter2Text));
     const std::array<QCheckBox*, 3> switchBoxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3};
+    const std::array<bool, 3> switches{puzzle.CountLetter1, puzzle.CountLetter2, puzzle.CountVowels};
     for (std::size_t k = 0; k < switchBoxes.size(); ++k) {
         switchBoxes[k]->setChecked(switches[k]);
     }
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        guessBoxes[k]->setText(DesignedValues.Guesses[k]);
+        guessBoxes[k]->setText(DesignedGuesses[k]);
     }
     ShowVerdicts({});
+    ShowAnswer({line}, {line});
+    BringIntoView(ui->Memo3);
 }
 
-void TForm1::ShowNewPuzzle(const quillory::TPuzzleSettings& puzzle) {
-    ShowPuzzle(QString::fromStdString(puzzle.Sentence), QString::fromStdString(puzzle.Letter1Text),
-               QString::fromStdString(puzzle.Letter2Text),
-               {puzzle.CountLetter1, puzzle.CountLetter2, puzzle.CountVowels});
-    const std::vector<std::string> line{quillory::NewPuzzleLine(puzzle)};
-    ShowAnswer(line, line);
-    BringIntoView(ui->Memo3);
+void TForm1::GivePuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line) {
+    GivenPuzzle = puzzle;
+    ShowPuzzle(puzzle, line);
+}
+
+void TForm1::GiveTodaysPuzzle(QDate today) {
+    const quillory::TPuzzleSettings puzzle = quillory::DayPuzzle(today.year(), today.month(), today.day());
+    GivePuzzle(puzzle, quillory::DayPuzzleLine(puzzle, today.year(), today.month(), today.day()));
 }
 
 void TForm1::NewPuzzleClick() {
@@ -451,16 +450,24 @@ void TForm1::NewPuzzleClick() {
         return std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text, settings.CountLetter1,
                         settings.CountLetter2, settings.CountVowels);
     };
+    const QDate today = QDate::currentDate();
     const quillory::TPuzzleSettings shown = ReadSettings();
+    if (Seeds.NextIsToday(today) &&
+        puzzleOf(quillory::DayPuzzle(today.year(), today.month(), today.day())) != puzzleOf(shown)) {
+        GiveTodaysPuzzle(today);
+        return;
+    }
     quillory::TPuzzleSettings made;
     do {
-        made = quillory::MakePuzzle(Seeds.Next(QDate::currentDate()));
+        made = quillory::MakePuzzle(Seeds.RandomSeed());
     } while (puzzleOf(made) == puzzleOf(shown));
-    ShowNewPuzzle(made);
+    GivePuzzle(made, quillory::NewPuzzleLine(made));
 }
 
 void TForm1::TodaysPuzzleClick() {
-    ShowNewPuzzle(quillory::MakePuzzle(Seeds.Today(QDate::currentDate())));
+    const QDate today = QDate::currentDate();
+    Seeds.GiveToday(today);
+    GiveTodaysPuzzle(today);
 }
 
 void TForm1::HintClick() {
@@ -488,9 +495,7 @@ void TForm1::HintClick() {
 }
 
 void TForm1::StartOverClick() {
-    ShowPuzzle(DesignedValues.Statement, DesignedValues.Letter1, DesignedValues.Letter2,
-               DesignedValues.Switches);
-    ui->Memo3->setPlainText(DesignedValues.Answer);
+    ShowPuzzle(GivenPuzzle, quillory::StartOverLine);
 }
 
 void TForm1::HowToPlayClick() {

@@ -85,11 +85,13 @@ private:
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // The statement as typed: only the document's paragraph separators become line breaks.
     [[nodiscard]] QString TypedStatement() const;
-    // Puts the puzzle into the boxes and the switches, the guesses as they start and no marks.
-    void ShowPuzzle(const QString& statement, const QString& letter1, const QString& letter2,
-                    const std::array<bool, 3>& switches);
-    // Puts the puzzle into the boxes and says what it asks for.
-    void ShowNewPuzzle(const quillory::TPuzzleSettings& puzzle);
+    // Puts the puzzle into the boxes and the switches, the guesses as they start and no marks, and shows and
+    // announces the line.
+    void ShowPuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line);
+    // Puts the puzzle into the boxes as given, to be started over, and says the line.
+    void GivePuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line);
+    // Today's puzzle of the local date, with its number and date.
+    void GiveTodaysPuzzle(QDate today);
     // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
     [[nodiscard]] std::array<QLineEdit*, 3> GuessBoxes() const;
 
@@ -109,12 +111,11 @@ private:
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
     TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for
     TPuzzleSeeds Seeds;
-    // What the form holds as designed in form1.ui, which Start Over puts back.
-    struct TDesignedValues {
-        QString Statement, Letter1, Letter2, Answer;
-        std::array<bool, 3> Switches{};
-        std::array<QString, 3> Guesses;
-    } DesignedValues;
+    // What the form holds as designed in form1.ui: the guesses that each puzzle starts with.
+    std::array<QString, 3> DesignedGuesses;
+    // The puzzle being played, as it was given: the designed one, until a command gives another. Start Over
+    // puts it back.
+    quillory::TPuzzleSettings GivenPuzzle;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
     std::array<TMarkOverlay*, 3> VerdictMarks{};  // over Edit3, Edit4 and Edit5, from the first check on

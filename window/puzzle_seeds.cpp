@@ -4,26 +4,24 @@
 
 #include <utility>
 
-#include "puzzle_maker.h"
-
 TPuzzleSeeds::TPuzzleSeeds() : Random([] { return QRandomGenerator::global()->generate(); }) {}
 
 void TPuzzleSeeds::SetRandomSource(TRandomSource random) {
     Random = std::move(random);
 }
 
-std::uint32_t TPuzzleSeeds::DaySeed(QDate date) {
-    return quillory::DateSeed(date.year(), date.month(), date.day());
-}
-
-std::uint32_t TPuzzleSeeds::Today(QDate today) {
+void TPuzzleSeeds::GiveToday(QDate today) {
     DayGiven = today;
-    return DaySeed(today);
 }
 
-std::uint32_t TPuzzleSeeds::Next(QDate today) {
-    if (DayGiven != today) {
-        return Today(today);
+bool TPuzzleSeeds::NextIsToday(QDate today) {
+    if (DayGiven == today) {
+        return false;
     }
+    GiveToday(today);
+    return true;
+}
+
+std::uint32_t TPuzzleSeeds::RandomSeed() {
     return Random();
 }

@@ -26,7 +26,9 @@ TEST(HowToPlay, SaysWhatAPlayerDoesAndEveryRuleInShortSentences) {
         "Solve it! lists every filling",
         "A new puzzle writes another statement",
         "today's puzzle is the same for every player",
-        "Start over puts back the puzzle",
+        "Today's puzzle is numbered",
+        "Monday's is Easy, Tuesday to Friday's Medium, the weekend's Hard",
+        "Start over puts back the puzzle being played as it was given",
     };
     for (const char* rule : rules) {
         EXPECT_EQ(

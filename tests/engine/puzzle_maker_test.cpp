@@ -449,5 +449,26 @@ TEST(PuzzleMaker, AnnouncesWhatThePuzzleAsksFor) {
     }
 }
 
+// Numbers and dates checked by hand: 22 December 2026 is No. 1, and 2028 is a leap year.
+TEST(PuzzleMaker, AnnouncesTheDaysPuzzleWithItsNumberAndDate) {
+    struct Case {
+        std::int32_t year, month, day;
+        bool vowels;
+        std::string line;
+    };
+    const Case cases[] = {
+        {2026, 12, 22, true,
+         "Today's puzzle, No. 1, 22 December 2026: find the counts of T's, S's and vowels."},
+        {2027, 1, 2, true, "Today's puzzle, No. 12, 2 January 2027: find the counts of T's, S's and vowels."},
+        {2028, 2, 29, false, "Today's puzzle, No. 435, 29 February 2028: find the counts of T's and S's."},
+        {2027, 5, 31, true, "Today's puzzle, No. 161, 31 May 2027: find the counts of T's, S's and vowels."},
+    };
+    for (const auto& [year, month, day, vowels, line] : cases) {
+        TPuzzleSettings settings = FillWording(PuzzleWordings[0], 'T', 'S');
+        settings.CountVowels = vowels;
+        EXPECT_EQ(DayPuzzleLine(settings, year, month, day), line);
+    }
+}
+
 }  // namespace
 }  // namespace quillory

@@ -1008,12 +1008,14 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     const box = document.getElementById(id);
     return `${box.value} ${box.title || "unmarked"}${box.parentElement.querySelector(".mark svg") ? " drawn" : ""}`;
   }));
-  // The engine's puzzle for a seed or a date and its line, and its hint, from an instance of its own.
+  // The engine's puzzle for a seed or the day's for a date, and its line, and its other lines, from an
+  // instance of its own.
   const enginePuzzle = (p, { seed, date }) => p.evaluate(async ({ seed, date }) => {
     const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
-    const puzzle = engine.makePuzzle(seed ?? engine.dateSeed(...date));
-    const line = engine.newPuzzleLine(puzzle.statement, puzzle.letter1, puzzle.letter2, puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels);
-    return { puzzle, line, howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine() };
+    const puzzle = date ? engine.dayPuzzle(...date) : engine.makePuzzle(seed);
+    const settings = [puzzle.statement, puzzle.letter1, puzzle.letter2, puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels];
+    const line = date ? engine.dayPuzzleLine(...settings, ...date) : engine.newPuzzleLine(...settings);
+    return { puzzle, line, howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine(), startOver: engine.startOverLine() };
   }, { seed, date });
   // The fillings that Solve lists, one a line between empty ones; none where it says "No solution".
   const solvedFillings = async (p) => {
@@ -1035,7 +1037,6 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     ["Today's puzzle, the next day", "#TodaysPuzzleBtn", "2026-03-02T10:00:00Z", { date: [2026, 3, 3] }],
     ["New puzzle, after Today's puzzle that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T10:00:00Z", { seed: RandomSeed }],
     ["New puzzle, the day's first, over the day's own puzzle, gives a random one", "#NewPuzzleBtn", "2026-03-03T10:00:00Z", { seed: RandomSeed }, { date: [2026, 3, 4] }],
-    ["Start over", "#StartOverBtn", "2026-03-03T10:00:00Z", null],
   ];
   test("puts each command's puzzle in the boxes, with one filling, clears the guesses and says so", chromiumOnly("Firefox's driver sets no time zone"), async () => {
     const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
@@ -1056,19 +1057,63 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
       const entries = await p.evaluate(() => history.length);
       const announced = (await p.evaluate(() => window.announced)).length;
       await p.click(selector);
-      const expected = made ? await enginePuzzle(p, made) : { puzzle: builtPuzzle, line: "Answer displays here." };
+      const expected = await enginePuzzle(p, made);
       assert.deepEqual(await shownPuzzle(p), expected.puzzle, what);
       assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
       assert.equal(await p.inputValue("#Memo3"), expected.line, what);
       assert.equal((await waitForAnnouncement(p, announced + 1)).at(-1).trim(), expected.line, what);
       assert.deepEqual(addressPuzzle(p), expected.puzzle, `${what}: the address`);
       assert.equal(await p.evaluate(() => history.length), entries + 1, `${what}: an entry of its own`);
-      if (made) assert.equal((await solvedFillings(p)).length, 1, `${what}: one filling`);
+      assert.equal((await solvedFillings(p)).length, 1, `${what}: one filling`);
       shownBefore.push(JSON.stringify(expected.puzzle));
     }
     assert.equal(new Set(shownBefore.slice(0, 2)).size, 2, "the random puzzle is another");
     assert.notEqual(shownBefore[0], shownBefore[3], "the next day's puzzle is another");
     await p.context().close();
+  });
+
+  // Start over puts back the puzzle being played as it was given, after edits to its statement, letters,
+  // switches and guesses, in an entry of its own.
+  const linkTo = (puzzle) => {
+    const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
+    return new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on }).toString();
+  };
+  const linkedPuzzle = { statement: "A link's __________ T's, __________ S's and __________ vowels.", letter1: "T", letter2: "S",
+                         countLetter1: true, countLetter2: false, countVowels: true };
+  const startsOver = [
+    ["the first puzzle", [], builtPuzzle],
+    ["a made puzzle", ["#NewPuzzleBtn", "#NewPuzzleBtn"], { seed: RandomSeed }],
+    ["today's puzzle", ["#TodaysPuzzleBtn"], { date: [2026, 3, 2] }],
+    ["a link's puzzle", [linkTo(linkedPuzzle)], linkedPuzzle],
+  ];
+  test("starts over on the puzzle being played, as it was given, and says so", chromiumOnly("Firefox's driver sets no time zone"), async () => {
+    for (const [what, gives, given] of startsOver) {
+      const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
+      await p.clock.setFixedTime(new Date("2026-03-02T09:00:00Z"));
+      await recordAnnouncements(p);
+      for (const give of gives) {
+        if (give.startsWith("#")) {
+          await p.click(give);
+        } else {
+          await p.evaluate((fragment) => { location.hash = fragment; }, give);
+          await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, linkedPuzzle.statement);
+        }
+      }
+      const { puzzle, startOver } = given.statement ? { ...(await enginePuzzle(p, { seed: 0 })), puzzle: given } : await enginePuzzle(p, given);
+      assert.deepEqual(await shownPuzzle(p), puzzle, `${what}: given`);
+      await setControls(p, { statement: `${puzzle.statement} Edited.`, letters: ["Q", "Z"], switches: [false, true, false], guesses: ["six", "4", "banana"] });
+      await p.click("#CheckitBtn");
+      const entries = await p.evaluate(() => history.length);
+      const announced = (await p.evaluate(() => window.announced)).length;
+      await p.click("#StartOverBtn");
+      assert.deepEqual(await shownPuzzle(p), puzzle, what);
+      assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
+      assert.equal(await p.inputValue("#Memo3"), startOver, what);
+      assert.equal((await waitForAnnouncement(p, announced + 1)).at(-1).trim(), startOver, what);
+      assert.deepEqual(addressPuzzle(p), puzzle, `${what}: the address`);
+      assert.equal(await p.evaluate(() => history.length), entries + 1, `${what}: an entry of its own`);
+      await p.context().close();
+    }
   });
 
   // The first puzzle's fillings are six L's, five N's and sixteen vowels, and six, seven and seventeen.
@@ -1152,9 +1197,11 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.click("#NewPuzzleBtn");
     const next = await shownPuzzle(p);
     assert.notDeepEqual(next, edited);
+    await p.click("#CheckBox1");
+    const nextEdited = await shownPuzzle(p);
     await p.click("#StartOverBtn");
-    const steps = [["Back", () => p.goBack(), next], ["Back", () => p.goBack(), edited], ["Forward", () => p.goForward(), next],
-                   ["Forward", () => p.goForward(), builtPuzzle]];
+    const steps = [["Back", () => p.goBack(), nextEdited], ["Back", () => p.goBack(), edited], ["Forward", () => p.goForward(), nextEdited],
+                   ["Forward", () => p.goForward(), next]];
     for (const [what, step, puzzle] of steps) {
       await p.fill("#Edit4", "3");
       await p.click("#SolveitBtn");

@@ -36,13 +36,14 @@ private slots:
     void newAndTodaysPuzzlesHaveOneFilling_data();
     void newAndTodaysPuzzlesHaveOneFilling();
     void newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle();
+    void newPuzzleOverTheDaysOwnDrawsARandomOne();
     void hintFillsOneBox_data();
     void hintFillsOneBox();
     void threeHintsMakeTheStatementTrue();
     void marksStayAfterEachHint_data();
     void marksStayAfterEachHint();
-    void startOverPutsBackTheDesign_data();
-    void startOverPutsBackTheDesign();
+    void startOverRestartsTheGivenPuzzle_data();
+    void startOverRestartsTheGivenPuzzle();
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
@@ -121,28 +122,30 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::addColumn<bool>("fromHowToPlay");  // pressed while How to Play has the focus, else the statement
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("heard");  // the start of the announcement, or none where nothing is said
-    const QString newPuzzle = QStringLiteral("A new puzzle: find the counts of");
     const QString check = QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution");
     const QString hint = QStringLiteral("Hint: the count of L's is six.");
     const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
-    const QString startOver = QStringLiteral("answer: Answer displays here.");
+    // The first New Puzzle of the day gives today's puzzle.
+    const QString todaysPuzzle = QStringLiteral("Today's puzzle, No. ");
+    const QString startOver = QStringLiteral("Started over: the puzzle as it was given");
     const QString howToPlay = QStringLiteral("dialog: How to Play");
     const QString shortcuts = QStringLiteral("dialog: Keyboard Shortcuts");
     const QString about = QStringLiteral("dialog: About Quillory");
     const QString answer = QStringLiteral("answer: ");
     const QKeySequence click;
     const auto keys = [](const char* sequence) { return QKeySequence(QString::fromLatin1(sequence)); };
-    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << false << answer + newPuzzle << newPuzzle;
+    QTest::newRow("New Puzzle, menu")
+        << "NewPuzzle" << click << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("New Puzzle, Ctrl+N")
-        << "NewPuzzle" << keys("Ctrl+N") << false << answer + newPuzzle << newPuzzle;
+        << "NewPuzzle" << keys("Ctrl+N") << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("New Puzzle, Alt+G N")
-        << "NewPuzzle" << keys("Alt+G, N") << false << answer + newPuzzle << newPuzzle;
+        << "NewPuzzle" << keys("Alt+G, N") << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("New Puzzle, Ctrl+N in How to Play")
-        << "NewPuzzle" << keys("Ctrl+N") << true << answer + newPuzzle << newPuzzle;
+        << "NewPuzzle" << keys("Ctrl+N") << true << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Today's Puzzle, menu")
-        << "TodaysPuzzle" << click << false << answer + newPuzzle << newPuzzle;
+        << "TodaysPuzzle" << click << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Today's Puzzle, F10 T")
-        << "TodaysPuzzle" << keys("F10, T") << false << answer + newPuzzle << newPuzzle;
+        << "TodaysPuzzle" << keys("F10, T") << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Check, menu") << "Check" << click << false << answer + check << check;
     QTest::newRow("Check, F6") << "Check" << keys("F6") << false << answer + check << check;
     QTest::newRow("Check, Alt+G C") << "Check" << keys("Alt+G, C") << false << answer + check << check;
@@ -160,9 +163,9 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
         << "Solve" << keys("Alt+S") << false << answer + '\n' + solve << solve;
     QTest::newRow("Solve, F5 in How to Play")
         << "Solve" << keys("F5") << true << answer + '\n' + solve << solve;
-    QTest::newRow("Start Over, menu") << "StartOver" << click << false << startOver << QString();
+    QTest::newRow("Start Over, menu") << "StartOver" << click << false << answer + startOver << startOver;
     QTest::newRow("Start Over, Alt+G O")
-        << "StartOver" << keys("Alt+G, O") << false << startOver << QString();
+        << "StartOver" << keys("Alt+G, O") << false << answer + startOver << startOver;
     QTest::newRow("Quit, menu") << "Quit" << click << false << "closed" << QString();
     QTest::newRow("Quit, Ctrl+Q") << "Quit" << keys("Ctrl+Q") << false << "closed" << QString();
     QTest::newRow("Quit, Alt+G Q") << "Quit" << keys("Alt+G, Q") << false << "closed" << QString();
@@ -264,7 +267,7 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
     QFETCH(bool, todays);
     const QDate today = QDate::currentDate();
     const quillory::TPuzzleSettings todaysPuzzle =
-        quillory::MakePuzzle(quillory::DateSeed(today.year(), today.month(), today.day()));
+        quillory::DayPuzzle(today.year(), today.month(), today.day());
     QString before;
     for (const QString& name : commands) {
         // Guesses checked and a switch off, for the command to put back.
@@ -297,8 +300,11 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
         QCOMPARE(shownMark(box), QStringLiteral("no mark"));
         QCOMPARE(shownVerdict(box), QString());
     }
-    const QString line =
-        QStringLiteral("A new puzzle: find the counts of %1's, %2's and vowels.").arg(letter1, letter2);
+    const QString asked = QStringLiteral("find the counts of %1's, %2's and vowels.").arg(letter1, letter2);
+    const QString line = todays ? QString::fromStdString(quillory::DayPuzzleLine(todaysPuzzle, today.year(),
+                                                                                 today.month(), today.day()))
+                                : QStringLiteral("A new puzzle: ") + asked;
+    QVERIFY2(line.endsWith(asked), qPrintable(line));
     QCOMPARE(answer(), line);
     QCOMPARE(announced(), line);
 
@@ -309,15 +315,16 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
 // A random source that draws the seed of the puzzle shown, twice, before another: New Puzzle, after the day's
 // own, shows the puzzle of that other seed, never the one that it replaces.
 void TGameTest::newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle() {
-    const QDate today = QDate::currentDate();
-    const std::uint32_t todaysSeed = quillory::DateSeed(today.year(), today.month(), today.day());
+    const std::uint32_t shownSeed = 189489;
     const std::uint32_t otherSeed = 4000000000;  // above 2^31, where a signed seed would go wrong
-    const QList<std::uint32_t> seeds{todaysSeed, todaysSeed, otherSeed};
+    const QList<std::uint32_t> seeds{shownSeed, shownSeed, shownSeed, otherSeed};
     qsizetype drawn = 0;
     form->SetRandomSource([&] { return seeds.at(std::min(drawn++, seeds.size() - 1)); });
     command("NewPuzzle")->trigger();
     QCOMPARE(drawn, 0);  // the day's own puzzle comes first, without a draw
-    const QString todays = shownPuzzle();
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, 1);
+    const QString shown = shownPuzzle();
 
     command("NewPuzzle")->trigger();
     QCOMPARE(drawn, seeds.size());
@@ -325,7 +332,26 @@ void TGameTest::newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle() {
     QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString::fromStdString(other.Sentence));
     QCOMPARE(child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text(),
              QString::fromStdString(other.Letter1Text + other.Letter2Text));
-    QVERIFY(shownPuzzle() != todays);
+    QVERIFY(shownPuzzle() != shown);
+}
+
+// Over the day's own puzzle, typed in before it was given, the day's first New Puzzle draws a random one.
+void TGameTest::newPuzzleOverTheDaysOwnDrawsARandomOne() {
+    const QDate today = QDate::currentDate();
+    const quillory::TPuzzleSettings days = quillory::DayPuzzle(today.year(), today.month(), today.day());
+    child<QPlainTextEdit>("Memo1")->setPlainText(QString::fromStdString(days.Sentence));
+    child<QLineEdit>("Edit1")->setText(QString::fromStdString(days.Letter1Text));
+    child<QLineEdit>("Edit2")->setText(QString::fromStdString(days.Letter2Text));
+    const QString shown = shownPuzzle();
+    qsizetype drawn = 0;
+    form->SetRandomSource([&] {
+        ++drawn;
+        return 4000000000U;
+    });
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, 1);
+    QVERIFY(shownPuzzle() != shown);
+    QVERIFY2(answer().startsWith(QStringLiteral("A new puzzle: ")), qPrintable(answer()));
 }
 
 // A hint fills one box with its count in words and marks it with a tick; the others keep their guesses.
@@ -445,18 +471,22 @@ void TGameTest::marksStayAfterEachHint() {
     QCOMPARE(seen.join(QStringLiteral(" / ")), afterEachHint.join(QStringLiteral(" / ")));
 }
 
-// Start Over puts back every value that the form was designed with, after whatever changed them.
-void TGameTest::startOverPutsBackTheDesign_data() {
-    QTest::addColumn<bool>("newPuzzle");
-    QTest::newRow("after edits") << false;
-    QTest::newRow("after a new puzzle and edits") << true;
+// Start Over puts back the puzzle being played as it was given, after edits to its statement, letters,
+// switches and guesses: the first puzzle, a made one or today's.
+void TGameTest::startOverRestartsTheGivenPuzzle_data() {
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("the first puzzle") << QStringList{};
+    QTest::newRow("a made puzzle") << QStringList{"NewPuzzle", "NewPuzzle"};
+    QTest::newRow("today's puzzle") << QStringList{"TodaysPuzzle"};
+    QTest::newRow("a made puzzle after today's") << QStringList{"TodaysPuzzle", "NewPuzzle"};
 }
 
-void TGameTest::startOverPutsBackTheDesign() {
-    QFETCH(bool, newPuzzle);
-    if (newPuzzle) {
-        command("NewPuzzle")->trigger();
+void TGameTest::startOverRestartsTheGivenPuzzle() {
+    QFETCH(QStringList, commands);
+    for (const QString& name : commands) {
+        command(qPrintable(name))->trigger();
     }
+    const QString given = shownPuzzle();
     auto* statement = child<QPlainTextEdit>("Memo1");
     statement->setFocus();
     QTest::keyClicks(statement, QStringLiteral(" More."));
@@ -469,24 +499,22 @@ void TGameTest::startOverPutsBackTheDesign() {
         child<QCheckBox>(box)->setChecked(false);
     }
     child<QCheckBox>("CheckBox2")->setChecked(true);
+    QVERIFY(shownPuzzle() != given);
 
     command("StartOver")->trigger();
-    QCOMPARE(statement->toPlainText(), InitialStatement);
-    for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
-        QCOMPARE(child<QLineEdit>(box)->text(), Designed.property(box, QStringLiteral("text")));
-    }
-    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
-        QCOMPARE(child<QCheckBox>(box)->isChecked(),
-                 Designed.property(box, QStringLiteral("checked")) == "true");
-    }
+    QCOMPARE(shownPuzzle(), given);
     for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        QCOMPARE(child<QLineEdit>(box)->text(), Designed.property(box, QStringLiteral("text")));
         QCOMPARE(shownMark(box), QStringLiteral("no mark"));
         QCOMPARE(shownVerdict(box), QString());
     }
-    QCOMPARE(answer(), Designed.property(QStringLiteral("Memo3"), QStringLiteral("plainText")));
-    // And it plays as it did at first.
-    QCOMPARE(solvedFillings(),
-             (QStringList{"Six L's, five N's, sixteen vowels", "Six L's, seven N's, seventeen vowels"}));
+    QCOMPARE(answer(), QString::fromLatin1(quillory::StartOverLine));
+    QCOMPARE(announced(), QString::fromLatin1(quillory::StartOverLine));
+    if (commands.isEmpty()) {
+        QCOMPARE(statement->toPlainText(), InitialStatement);
+        QCOMPARE(solvedFillings(),
+                 (QStringList{"Six L's, five N's, sixteen vowels", "Six L's, seven N's, seventeen vowels"}));
+    }
 }
 
 // The menu bar and each menu, as assistive technology finds them: their names, and each item's name and keys,
@@ -542,7 +570,7 @@ void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
     QVERIFY2(!heard.contains(QLatin1Char('<')), qPrintable(heard));
 
     command("NewPuzzle")->trigger();
-    QVERIFY(answer().startsWith(QStringLiteral("A new puzzle")));
+    QVERIFY(answer().startsWith(QStringLiteral("Today's puzzle")));  // the first of the day
     command("HowToPlay")->trigger();
     QCOMPARE(form->findChildren<QDialog*>().size(), 1);
 

@@ -2,7 +2,7 @@
 """The window as a screen reader hears it: listens on AT-SPI, as Orca does, for what the program presents
 whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
 Check's line and that box's verdict; a press of "Solve it!" must present the fillings; New Puzzle, from the Game
-menu, what the new puzzle asks for; and Hint the count that it fills in.
+menu, the first of the day, today's puzzle's number and what it asks for; and Hint the count that it fills in.
 
 Run: screen_reader_test.py PROGRAM, on an X display, in a D-Bus session of its own started there
 (dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it (gir1.2-atspi-2.0,
@@ -121,8 +121,10 @@ def main():
         Atspi.Action.do_action(commands["New Puzzle"], 0)
         made = until_heard(4)
         letters = [text_of(find(app, Atspi.Role.TEXT, name)) for name in ("First tested letter", "Second tested letter")]
-        expected = f"A new puzzle: find the counts of {letters[0]}'s, {letters[1]}'s and vowels."
-        if made != expected:
+        # The first New Puzzle of the day gives today's puzzle.
+        expected = f"Today's puzzle, No. …: find the counts of {letters[0]}'s, {letters[1]}'s and vowels."
+        head, tail = expected.split("…")
+        if not (made.startswith(head) and made.endswith(tail)):
             failures.append(f"after New Puzzle: {made!r}, not {expected!r}")
 
         Atspi.Action.do_action(commands["Hint"], 0)
