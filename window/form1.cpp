@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -14,7 +13,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -205,12 +203,6 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         FollowPalette();
     }
-    // A maximised or restored window is the player's doing, unless it is as the placement left it, as a
-    // window manager reports some time after it is asked.
-    if (event->type() == QEvent::WindowStateChange && !Placing && PlacedOnScreen &&
-        isMaximized() != PlacedMaximised) {
-        PlayerSized = true;
-    }
 }
 
 void TForm1::FollowPalette() {
@@ -256,11 +248,6 @@ void TForm1::showEvent(QShowEvent* event) {
         PlacedOnScreen = true;
         PlaceOnScreen();
         windowHandle()->installEventFilter(this);
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            FollowScreen(screen);
-            PlaceAgain();
-        });
-        FollowScreen(windowHandle()->screen());
     }
 }
 
@@ -279,40 +266,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::FollowScreen(QScreen* screen) {
-    // Only the changes of the screen that the window is on count.
-    if (WatchedScreen != nullptr) {
-        disconnect(WatchedScreen, nullptr, this, nullptr);
-    }
-    WatchedScreen = screen;
-    if (screen != nullptr) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::PlaceAgain);
-        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TForm1::PlaceAgain);
-    }
-}
-
-void TForm1::PlaceAgain() {
-    if (!PlayerSized) {
-        PlaceOnScreen();
-    }
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The player's size, not the placement's, nor the same device size at another screen's scale.
-    if (Placing || !PlacedOnScreen || isMaximized() || PlacedMaximised) {
-        return;
-    }
-    const QSizeF sameDevicePixels = QSizeF(PlacedSize) * PlacedScale / devicePixelRatioF();
-    const bool screensDoing = std::abs(sameDevicePixels.width() - event->size().width()) <= 1 &&
-                              std::abs(sameDevicePixels.height() - event->size().height()) <= 1;
-    if (event->size() != PlacedSize && !screensDoing) {
-        PlayerSized = true;
-    }
-}
-
 void TForm1::PlaceOnScreen() {
-    Placing = true;
     PlacementFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     // The menu bar is as high as the layout makes it for the design's width; hidden, where the desktop
     // shows the menus itself, it takes no room.
@@ -320,18 +274,10 @@ void TForm1::PlaceOnScreen() {
     const auto placement =
         quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size(), menuBarHeight);
     // Where no window manager maximises it, the window keeps this, the whole available area.
-    if (!placement.maximised && isMaximized()) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
     setGeometry(placement.client);
     if (placement.maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-    PlacedSize = placement.client.size();
-    PlacedScale = devicePixelRatioF();
-    PlacedMaximised = placement.maximised;
-    PlayerSized = false;
-    Placing = false;
 }
 
 void TForm1::Memo1Change() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMargins>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -22,7 +21,6 @@ class THowToPlayDialog;
 class TShortcutsDialog;
 class TMarkOverlay;
 class QLineEdit;
-class QScreen;
 class QScrollArea;
 
 namespace Ui {
@@ -42,7 +40,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -78,10 +75,6 @@ private:
     // Opens wholly on the screen: the design's size where it fits with the window's frame, centred, else
     // maximised, with scroll bars to reach the rest.
     void PlaceOnScreen();
-    // Placed again by the same rule when it moves to another screen, or its screen's size or scale changes,
-    // unless the player has resized, maximised or restored it since it was last placed.
-    void FollowScreen(QScreen* screen);
-    void PlaceAgain();
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // The statement as typed: only the document's paragraph separators become line breaks.
     [[nodiscard]] QString TypedStatement() const;
@@ -101,12 +94,6 @@ private:
     TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
     QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
-    bool Placing = false;     // while PlaceOnScreen sets the window's size and state
-    QSize PlacedSize;         // the size that the last placement gave the window, unless it maximised it
-    qreal PlacedScale = 1;    // the scale it was placed at, at which the screen's doing keeps its device size
-    bool PlacedMaximised = false;
-    bool PlayerSized = false;         // resized, maximised or restored by the player since the last placement
-    QPointer<QScreen> WatchedScreen;  // the screen whose changes place the window again
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
     TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for

@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include <cmath>
-
 #include "form1_fixture.h"
 
 class TPlacementTest : public TForm1Fixture {
@@ -15,8 +13,6 @@ class TPlacementTest : public TForm1Fixture {
 
 private slots:
     void opensWhollyOnTheScreen();
-    void followsItsScreen_data();
-    void followsItsScreen();
     void focusBringsEveryControlIntoView_data();
     void focusBringsEveryControlIntoView();
     void answerComesIntoViewAfterEachCommand_data();
@@ -50,61 +46,6 @@ void TPlacementTest::opensWhollyOnTheScreen() {
                      qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
     } else {
         QVERIFY(form->isMaximized());
-    }
-}
-
-// Moved to a screen of another scale, the window is placed again as it was at start, the design whole and
-// without scroll bars, unless the player has resized it since, when it keeps its size in device pixels. Run
-// by CMake on two screens at 100 % and 200 %.
-void TPlacementTest::followsItsScreen_data() {
-    QTest::addColumn<QList<int>>("moves");  // the screens the window moves to, in turn
-    QTest::addColumn<bool>("resizedFirst");
-    QTest::newRow("to 200 %") << QList<int>{1} << false;
-    QTest::newRow("to 200 % and back") << QList<int>{1, 0} << false;
-    QTest::newRow("resized by the player, to 200 %") << QList<int>{1} << true;
-}
-
-void TPlacementTest::followsItsScreen() {
-    QFETCH(QList<int>, moves);
-    QFETCH(bool, resizedFirst);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
-        QSKIP("needs two screens of different scales");
-    }
-    const QWidget* design = child<QWidget>("Panel1")->parentWidget();
-    const QSize placed = form->size();
-    const QSize resized = placed - QSize(100, 100);
-    if (resizedFirst) {
-        form->resize(resized);
-        QTRY_COMPARE(form->size(), resized);
-    }
-    for (const int target : moves) {
-        const qreal scaleBefore = form->devicePixelRatioF();
-        const QSize sizeBefore = form->size();
-        form->windowHandle()->setScreen(screens[target]);
-        QTRY_COMPARE(form->screen(), screens[target]);
-        QTRY_COMPARE(form->devicePixelRatioF(), screens[target]->devicePixelRatio());
-        const QString seen = QStringLiteral("%1 x %2 at %3 on a screen of %4 x %5")
-                                 .arg(form->width())
-                                 .arg(form->height())
-                                 .arg(form->devicePixelRatioF())
-                                 .arg(screens[target]->availableGeometry().width())
-                                 .arg(screens[target]->availableGeometry().height());
-        if (resizedFirst) {
-            // The same device size as before the move.
-            const QSizeF kept = QSizeF(sizeBefore) * scaleBefore / form->devicePixelRatioF();
-            QTRY_VERIFY2(
-                std::abs(form->width() - kept.width()) <= 1 && std::abs(form->height() - kept.height()) <= 1,
-                qPrintable(seen));
-            continue;
-        }
-        QTRY_COMPARE(form->size(), placed);
-        QVERIFY2(screens[target]->availableGeometry().contains(form->geometry()), qPrintable(seen));
-        QVERIFY(!form->isMaximized());
-        const auto* scroller = form->findChild<QScrollArea*>();
-        QVERIFY2(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible(),
-                 qPrintable(seen));
-        QCOMPARE(scroller->viewport()->size(), design->size());
     }
 }
 
