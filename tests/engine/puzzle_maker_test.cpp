@@ -303,6 +303,53 @@ TEST(PuzzleMaker, PoolsHoldEveryPuzzleOfTheirLevelOnce) {
     EXPECT_EQ(wordingsPooled.size(), PuzzleWordings.size()) << "wordings with no puzzle";
 }
 
+// Every filling with each count from 0 to LargestGuess, as a player may guess it. Of the vowel counts, only
+// those whose own word's vowels make up the difference from the rest of the total can hold, so each pair of
+// letter counts tries only those.
+std::vector<TFilling> FillingsUpToLargestGuess(const TPuzzleSettings& settings) {
+    TWordCountRec sentence;
+    TWordTable table;
+    PrepareTallies(settings, sentence, table);
+    TallyWordsUpTo(settings, table, LargestGuess);
+    // The rest, c less its word's vowels, is above -MaxWordVowels, as no word of these has more.
+    constexpr std::int32_t MaxWordVowels = 8;
+    std::vector<std::vector<std::int32_t>> vowelCountsByRest(LargestGuess + MaxWordVowels + 1);
+    const auto slotOf = [](std::int32_t rest) { return static_cast<std::size_t>(rest + MaxWordVowels); };
+    for (std::int32_t c = 0; c <= LargestGuess; ++c) {
+        vowelCountsByRest[slotOf(c - table[static_cast<std::size_t>(c)].Counts[Vowels])].push_back(c);
+    }
+    std::vector<TFilling> fillings;
+    for (std::int32_t a = 0; a <= LargestGuess; ++a) {
+        for (std::int32_t b = 0; b <= LargestGuess; ++b) {
+            const std::int32_t rest = CountTotals(sentence, table, a, b, -1)[Vowels];
+            if (rest > LargestGuess) {
+                continue;
+            }
+            for (const std::int32_t c : vowelCountsByRest[slotOf(rest)]) {
+                if (CandidateFits(sentence, table, a, b, c)) {
+                    fillings.push_back({a, b, c});
+                }
+            }
+        }
+    }
+    return fillings;
+}
+
+// The maker searches counts up to MaxCount; a player may guess up to LargestGuess, and no guess beyond the
+// maker's reach may solve a made puzzle too.
+TEST(PuzzleMaker, MakesNoPuzzleWithASecondFillingUpToTheLargestGuess) {
+    // The start statement's two fillings (see Hint's tests), and none beyond MaxCount.
+    EXPECT_EQ(FillingsUpToLargestGuess(testing::InitialSettings()),
+              (std::vector<TFilling>{{6, 5, 16}, {6, 7, 17}}));
+    for (const TLevel level : Levels) {
+        for (const TPuzzleSettings& settings : LevelPool(level)) {
+            const std::vector<TFilling> fillings = FillingsUpToLargestGuess(settings);
+            ASSERT_EQ(fillings.size(), 1U) << Described(settings);
+            EXPECT_EQ(fillings, FillingsOfEveryCandidate(settings)) << Described(settings);
+        }
+    }
+}
+
 TEST(PuzzleMaker, TestsOnlyLettersThatSomeNumberWordHolds) {
     std::string held;
     for (std::int32_t n = 0; n <= MaxCount; ++n) {
