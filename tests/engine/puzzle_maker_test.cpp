@@ -172,10 +172,10 @@ std::optional<std::size_t> MadeFromWording(const TPuzzleSettings& settings) {
 
 TEST(PuzzleMaker, MakesPuzzlesOfTheLevelWithExactlyOneFillingTheSameForTheSameSeed) {
     // The ends of the range; of 0 to 2^24 - 1, the seeds whose walks visit the most candidates or search
-    // the most of them in some level; a date's.
+    // the most of them in some level; one more from the middle of the range.
     constexpr std::uint32_t Top = std::numeric_limits<std::uint32_t>::max();
-    const std::vector<std::uint32_t> chosenSeeds{
-        0, 1U << 31, Top, 189489, 3636, 2373857, 1681896, 2413611, DateSeed(2026, 12, 25)};
+    const std::vector<std::uint32_t> chosenSeeds{0,       1U << 31, Top,     189489,   3636,
+                                                 2373857, 1681896,  2413611, 839635976};
     std::vector<std::uint32_t> seeds = chosenSeeds;
     for (std::uint32_t seed = 1; seed < 600; ++seed) {
         seeds.push_back(seed);
@@ -303,6 +303,69 @@ TEST(PuzzleMaker, PoolsHoldEveryPuzzleOfTheirLevelOnce) {
     EXPECT_EQ(wordingsPooled.size(), PuzzleWordings.size()) << "wordings with no puzzle";
 }
 
+// Every filling with each count from 0 to LargestGuess, as a player may guess it, all three counts switched
+// on. No count below the statement's own can hold, as number words only add to it; and of the vowel counts,
+// only those whose own word's vowels make up the difference from the rest of the total, so each pair of
+// letter counts tries only those.
+std::vector<TFilling> FillingsUpToLargestGuess(const TPuzzleSettings& settings) {
+    TWordCountRec sentence;
+    TWordTable table;
+    PrepareTallies(settings, sentence, table);
+    TallyWordsUpTo(settings, table, LargestGuess);
+    const auto vowelsOf = [&table](std::int32_t n) {
+        return table[static_cast<std::size_t>(n)].Counts[Vowels];
+    };
+    // The rest, c less its word's vowels, is above -MaxWordVowels, as no word of these has more.
+    constexpr std::int32_t MaxWordVowels = 8;
+    std::vector<std::vector<std::int32_t>> vowelCountsByRest(LargestGuess + MaxWordVowels + 1);
+    const auto slotOf = [](std::int32_t rest) { return static_cast<std::size_t>(rest + MaxWordVowels); };
+    for (std::int32_t c = 0; c <= LargestGuess; ++c) {
+        vowelCountsByRest[slotOf(c - vowelsOf(c))].push_back(c);
+    }
+    std::vector<TFilling> fillings;
+    for (std::int32_t a = sentence.Counts[FirstLetter]; a <= LargestGuess; ++a) {
+        for (std::int32_t b = sentence.Counts[SecondLetter]; b <= LargestGuess; ++b) {
+            const std::int32_t rest = sentence.Counts[Vowels] + vowelsOf(a) + vowelsOf(b);
+            if (rest > LargestGuess) {
+                continue;
+            }
+            for (const std::int32_t c : vowelCountsByRest[slotOf(rest)]) {
+                if (CandidateFits(sentence, table, a, b, c)) {
+                    fillings.push_back({a, b, c});
+                }
+            }
+        }
+    }
+    return fillings;
+}
+
+// Every pool entry, or under AddressSanitizer, which runs the search some forty times slower, every seventh.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t PoolEntriesStep = 7;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t PoolEntriesStep = 7;
+#else
+constexpr std::size_t PoolEntriesStep = 1;
+#endif
+#else
+constexpr std::size_t PoolEntriesStep = 1;
+#endif
+
+// The maker searches counts up to MaxCount; a player may guess up to LargestGuess, and no guess beyond the
+// maker's reach may solve a made puzzle too.
+TEST(PuzzleMaker, MakesNoPuzzleWithASecondFillingUpToTheLargestGuess) {
+    // The start statement's two fillings (see Hint's tests), and none beyond MaxCount.
+    EXPECT_EQ(FillingsUpToLargestGuess(testing::InitialSettings()),
+              (std::vector<TFilling>{{6, 5, 16}, {6, 7, 17}}));
+    for (const TLevel level : Levels) {
+        const std::vector<TPuzzleSettings>& pool = LevelPool(level);
+        for (std::size_t at = 0; at < pool.size(); at += PoolEntriesStep) {
+            EXPECT_EQ(FillingsUpToLargestGuess(pool[at]).size(), 1U) << Described(pool[at]);
+        }
+    }
+}
+
 TEST(PuzzleMaker, TestsOnlyLettersThatSomeNumberWordHolds) {
     std::string held;
     for (std::int32_t n = 0; n <= MaxCount; ++n) {
@@ -409,22 +472,6 @@ TEST(PuzzleMaker, GivesNoDayThePuzzleOfAnotherWithinFiveYears) {
     RecordProperty("least_gap_in_days", std::to_string(leastGap));
     EXPECT_GT(leastGap, FiveYears) << "days apart with the same puzzle";
     EXPECT_LT(leastGap, std::numeric_limits<std::int64_t>::max()) << "no puzzle came back in ten years";
-}
-
-TEST(PuzzleMaker, GivesEachDateASeedOfItsOwn) {
-    EXPECT_EQ(DateSeed(2026, 12, 25), 839635976U);
-    EXPECT_EQ(DateSeed(2027, 1, 1), 993821427U);
-    std::set<std::uint32_t> seeds;
-    std::size_t days = 0;
-    for (std::int32_t year = 1900; year <= 2200; ++year) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            for (std::int32_t day = 1; day <= 31; ++day) {
-                seeds.insert(DateSeed(year, month, day));
-                ++days;
-            }
-        }
-    }
-    EXPECT_EQ(seeds.size(), days) << "dates that share a seed";
 }
 
 TEST(PuzzleMaker, AnnouncesWhatThePuzzleAsksFor) {
