@@ -22,13 +22,14 @@ TEST(HowToPlay, SaysWhatAPlayerDoesAndEveryRuleInShortSentences) {
         "The counts go up to 20.",
         "Check my guesses marks each count: a tick where it holds, a cross where it does not.",
         "A question mark marks a guess that is no number from 0 to 99.",
-        "Hint writes one count of a filling into its box, with a tick",
+        "Hint tells, step by step, how one count stands, then writes it in, marked as revealed.",
         "Solve it! lists every filling",
-        "A new puzzle writes another statement",
-        "today's puzzle is the same for every player",
+        "A new puzzle writes another statement, at the level you choose: Easy, Medium or Hard.",
+        "Today's puzzle is the same for every player",
         "Today's puzzle is numbered",
         "Monday's is Easy, Tuesday to Friday's Medium, the weekend's Hard",
         "Start over puts back the puzzle being played as it was given",
+        "result can be shared with its link; it gives no answer away",
     };
     for (const char* rule : rules) {
         EXPECT_EQ(
