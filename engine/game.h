@@ -114,8 +114,8 @@ struct THintAnswer {
 // The words of a mark for assistive technology and tooltips, such as "revealed"; empty for None.
 [[nodiscard]] std::string GuessMarkText(TGuessMark mark);
 
-// "Easy", "Medium", "Hard"; LevelFromName reads the fragment's lower-case names, and gives Medium for any
-// other text.
+// "Easy", "Medium", "Hard"; LevelFromName reads those names in any case of A-Z, as the fragment's lower-case
+// ones, and gives Medium for any other text.
 [[nodiscard]] std::string LevelName(TLevel level);
 [[nodiscard]] TLevel LevelFromName(std::string_view name);
 
