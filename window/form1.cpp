@@ -26,6 +26,7 @@
 #include "game_menu.h"
 #include "how_to_play_dialog.h"
 #include "level_choice.h"
+#include "mark_lines.h"
 #include "mark_overlay.h"
 #include "puzzle_maker.h"
 #include "readable_colour.h"
@@ -359,10 +360,16 @@ std::array<std::string, 3> TForm1::Guesses() const {
 
 void TForm1::CheckitBtnClick() {
     const auto guesses = Guesses();
+    const quillory::TPuzzleSettings settings = ReadSettings();
     const quillory::TGameAnswer answer =
-        quillory::CheckGame(Game, ReadSettings(), guesses[0], guesses[1], guesses[2]);
+        quillory::CheckGame(Game, settings, guesses[0], guesses[1], guesses[2]);
     ShowMarks(answer.Marks);
-    ShowAnswer(answer.Lines, answer.Lines);
+    // The lines, then each box's mark, as the eye sees them all at once.
+    std::vector<std::string> announced = answer.Lines;
+    for (std::string& line : MarkLines(settings, answer.Marks)) {
+        announced.push_back(std::move(line));
+    }
+    ShowAnswer(answer.Lines, announced);
     BringIntoView(ui->Memo3);
 }
 

@@ -38,17 +38,6 @@
 #include "puzzle_maker.h"
 #include "readable_icons.h"
 #include "result_copy.h"
-#define HINT1_FIRST "h1"
-#define HINT2_FIRST "h2"
-#define HINT1_SECOND "h1"
-#define HINT2_SECOND "h2"
-#define HINT1_VOWELS "h1"
-#define HINT2_VOWELS "h2"
-#define CHECK_FIRST "c"
-#define RESULT_UNSOLVED "r"
-#define RESULT_SOLVED "r"
-#define RESULT_TODAYS "r"
-#define RESULT_TODAYS_UNSOLVED "r"
 
 class TGameTest : public TForm1Fixture {
     Q_OBJECT
@@ -95,6 +84,11 @@ private:
     QString shownBoxes();
     // What assistive technology hears of the answer box's lines.
     static QString briefly(const QString& lines);
+    // Plays each step: a command by its name, "check" and three guesses, or "letter" and a first letter.
+    void playSteps(const QStringList& steps);
+    // The text with today's number for {no}, its date for {date} and the puzzle's first filling for
+    // {filling}, which Solve lists.
+    QString filledIn(QString text);
     // The fields of a form-encoded text, as a browser's URLSearchParams reads them.
     static QMap<QString, QString> FormFields(const QString& encoded);
     // Runs a command by clicks on its menu, its submenu where it is in one, and then on its item.
@@ -129,6 +123,32 @@ QString TGameTest::shownBoxes() {
         boxes.append(child<QLineEdit>(box)->text() + QLatin1Char(' ') + shownMark(box));
     }
     return boxes.join(QStringLiteral(", "));
+}
+
+void TGameTest::playSteps(const QStringList& steps) {
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("check")) {
+            typeGuesses(words.mid(1));
+            command("Check")->trigger();
+        } else if (words.first() == QLatin1String("letter")) {
+            child<QLineEdit>("Edit1")->setText(words.at(1));
+        } else {
+            command(qPrintable(step))->trigger();
+        }
+    }
+}
+
+QString TGameTest::filledIn(QString text) {
+    const QDate today = QDate::currentDate();
+    text.replace(QStringLiteral("{no}"),
+                 QString::number(quillory::DayNumber(today.year(), today.month(), today.day())));
+    text.replace(QStringLiteral("{date}"),
+                 QLocale(QLocale::English).toString(today, QStringLiteral("d MMMM yyyy")));
+    if (text.contains(QStringLiteral("{filling}"))) {
+        text.replace(QStringLiteral("{filling}"), solvedFillings().value(0));
+    }
+    return text;
 }
 
 QString TGameTest::briefly(const QString& lines) {
@@ -206,7 +226,7 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("heard");  // the start of the announcement, or none where nothing is said
     const QString check = QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution");
-    const QString hint = QStringLiteral("Hint: the count of L's is six.");
+    const QString hint = QStringLiteral("Without its number words, the statement holds six L's: ");
     const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
     const QString newPuzzle = QStringLiteral("A new puzzle: ");
     const QString todaysPuzzle = QStringLiteral("Today's puzzle, No. ");
@@ -501,29 +521,40 @@ void TGameTest::hintsTeachInSteps_data() {
     QTest::addColumn<QString>("statement");  // empty: the first statement
     QTest::addColumn<QStringList>("guesses");
     QTest::addColumn<bool>("checkedFirst");
-    QTest::addColumn<QStringList>(
-        "seen");  // after each of three hints and then a check: the answer | the boxes
+    // After each of three hints and then a check: the answer | the boxes; and what is heard after the check.
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("heard");
     // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen.
     QTest::newRow("the first box, over a check's marks")
         << QStringList{} << QString() << QStringList{"0", "0", "0"} << true
-        << QStringList{HINT1_FIRST " | 0 cross, 0 cross, 0 cross", HINT2_FIRST " | 0 cross, 0 cross, 0 cross",
-                       "Hint: the count of L's is six. | six star, 0 cross, 0 cross",
-                       CHECK_FIRST " | six star, 0 cross, 0 cross"};
+        << QStringList{
+               "Without its number words, the statement holds six L's: in \"rectangle\", \"holds\", \"L's\", "
+               "\"vowels\" and \"all\". | 0 cross, 0 cross, 0 cross",
+               "With your words filled in, it holds six L's, not zero. | 0 cross, 0 cross, 0 cross",
+               "Hint: the count of L's is six. | six star, 0 cross, 0 cross",
+               "Sorry, Six L's, zero N's, zero vowels Is not a solution | six star, 0 cross, 0 cross"} 
+        << "Sorry, Six L's, zero N's, zero vowels Is not a solution. L's: revealed. N's: this count does not hold. Vowels: this count does not hold.";
     QTest::newRow("the box after one that holds, which a check then solves")
         << QStringList{} << QString() << QStringList{"six", "banana", "16"} << false
         << QStringList{
-               HINT1_SECOND " | six no mark, banana no mark, 16 no mark",
-               HINT2_SECOND " | six no mark, banana no mark, 16 no mark",
+               "Without its number words, the statement holds four N's: in \"rectangle\", \"N's\", \"and\" "
+               "and \"in\". | six no mark, banana no mark, 16 no mark",
+               "With your words filled in, it holds five N's. | six no mark, banana no mark, 16 no mark",
                "Hint: the count of N's is five. | six tick, five star, 16 tick",
                "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with 3 hints. | six tick, "
-               "five star, 16 tick"};
+               "five star, 16 tick"} 
+        << "Six L's, five N's, sixteen vowels is correct! Solved in 1 check with 3 hints. L's: this count holds. N's: revealed. Vowels: this count holds.";
     QTest::newRow("the vowels alone")
         << QStringList{"CheckBox1", "CheckBox2"} << "Count: __________ vowels, aaaaaaaaaa"
         << QStringList{"0", "0", "0"} << false
-        << QStringList{HINT1_VOWELS " | 0 no mark, 0 no mark, 0 no mark",
-                       HINT2_VOWELS " | 0 no mark, 0 no mark, 0 no mark",
-                       "Hint: the count of vowels is eighteen. | 0 no mark, 0 no mark, eighteen star",
-                       "Eighteen vowels is correct! | 0 no mark, 0 no mark, eighteen star"};
+        << QStringList{
+               "Without its number words, the statement holds fourteen vowels. | 0 no mark, 0 no mark, 0 no "
+               "mark",
+               "With your words filled in, it holds sixteen vowels, not zero. | 0 no mark, 0 no mark, 0 no "
+               "mark",
+               "Hint: the count of vowels is eighteen. | 0 no mark, 0 no mark, eighteen star",
+               "Eighteen vowels is correct! | 0 no mark, 0 no mark, eighteen star"} 
+        << "Eighteen vowels is correct! Vowels: revealed.";
 }
 
 void TGameTest::hintsTeachInSteps() {
@@ -532,6 +563,7 @@ void TGameTest::hintsTeachInSteps() {
     QFETCH(QStringList, guesses);
     QFETCH(bool, checkedFirst);
     QFETCH(QStringList, seen);
+    QFETCH(QString, heard);
     for (const QString& name : switchedOff) {
         child<QCheckBox>(qPrintable(name))->setChecked(false);
     }
@@ -551,19 +583,21 @@ void TGameTest::hintsTeachInSteps() {
     command("Check")->trigger();
     shown.append(answer() + QStringLiteral(" | ") + shownBoxes());
     QCOMPARE(shown, seen);
-    // The revealed mark's words, for the tooltip and assistive technology.
-    const char* revealed = guesses.indexOf(QStringLiteral("banana")) >= 0 ? "Edit4"
-                           : switchedOff.isEmpty()                        ? "Edit3"
-                                                                          : "Edit5";
-    QCOMPARE(shownVerdict(revealed),
-             QString::fromStdString(quillory::GuessMarkText(quillory::TGuessMark::Revealed)));
+    QCOMPARE(announced(), heard);
+    // The revealed mark's words, in the tooltip and for assistive technology.
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        if (shownMark(box) == QLatin1String("star")) {
+            QCOMPARE(shownVerdict(box),
+                     QString::fromStdString(quillory::GuessMarkText(quillory::TGuessMark::Revealed)));
+        }
+    }
 }
 
 // A check that holds on the puzzle as it was given says so with how many checks and hints it took; on a
 // puzzle that the player has rewritten it says only that the filling holds.
 void TGameTest::checkSaysWhenItIsSolved_data() {
-    QTest::addColumn<QStringList>("steps");  // commands, and "check" with three guesses
-    QTest::addColumn<QString>("line");       // the answer after the last step, %1 for today's number
+    QTest::addColumn<QStringList>("steps");  // as playSteps takes them
+    QTest::addColumn<QString>("line");       // the answer after the last step, as filledIn takes it
     QTest::newRow("at the first check")
         << QStringList{"check six 5 Sixteen"}
         << "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with no hints.";
@@ -573,7 +607,7 @@ void TGameTest::checkSaysWhenItIsSolved_data() {
     QTest::newRow("today's, filled in by hints")
         << QStringList{"TodaysPuzzle", "Hint", "Hint", "Hint", "Hint", "Hint",
                        "Hint",         "Hint", "Hint", "Hint", "Check"}
-        << "%2 is correct!\nSolved No. %1 in 1 check with 9 hints.";
+        << "{filling} is correct!\nSolved No. {no} in 1 check with 9 hints.";
     QTest::newRow("a rewritten letter")
         << QStringList{"letter l", "check six 5 Sixteen"} << "Six l's, five N's, sixteen vowels is correct!";
 }
@@ -581,21 +615,12 @@ void TGameTest::checkSaysWhenItIsSolved_data() {
 void TGameTest::checkSaysWhenItIsSolved() {
     QFETCH(QStringList, steps);
     QFETCH(QString, line);
-    for (const QString& step : steps) {
-        const QStringList words = step.split(QLatin1Char(' '));
-        if (words.first() == QLatin1String("check")) {
-            typeGuesses(words.mid(1));
-            command("Check")->trigger();
-        } else if (words.first() == QLatin1String("letter")) {
-            child<QLineEdit>("Edit1")->setText(words.at(1));
-        } else {
-            command(qPrintable(step))->trigger();
-        }
-    }
-    const QDate today = QDate::currentDate();
-    const QString filling = answer().section(QStringLiteral(" is correct!"), 0, 0);
-    QCOMPARE(answer(), line.arg(quillory::DayNumber(today.year(), today.month(), today.day())).arg(filling));
-    QCOMPARE(announced(), briefly(answer()));
+    playSteps(steps);
+    const QString shown = answer();
+    const QString heard = announced();
+    QCOMPARE(shown, filledIn(line));
+    // Then each box's mark, which hintsTeachInSteps hears whole.
+    QVERIFY2(heard.startsWith(briefly(shown) + QLatin1Char(' ')), qPrintable(heard));
 }
 
 // Start Over puts back the puzzle being played as it was given, after hints and edits to its statement,
@@ -635,10 +660,12 @@ void TGameTest::startOverRestartsTheGivenPuzzle() {
 
     command("StartOver")->trigger();
     QCOMPARE(shownPuzzle(), given);
-    QCOMPARE(shownBoxes(), QStringLiteral(" no mark,  no mark,  no mark"));
+    QStringList asDesigned;
     for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        asDesigned.append(Designed.property(box, QStringLiteral("text")) + QStringLiteral(" no mark"));
         QCOMPARE(shownVerdict(box), QString());
     }
+    QCOMPARE(shownBoxes(), asDesigned.join(QStringLiteral(", ")));
     QCOMPARE(answer(), QString::fromLatin1(quillory::StartOverLine));
     QCOMPARE(announced(), QString::fromLatin1(quillory::StartOverLine));
     // The word that a hint revealed, typed back in, is the player's own guess now: a check judges it.
@@ -655,21 +682,28 @@ void TGameTest::startOverRestartsTheGivenPuzzle() {
 // Copy Result puts on the clipboard how the game has gone, and on the next line a link to the puzzle shown,
 // with the level chosen and, for today's, its number; nothing of the filling. The answer box says so.
 void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
-    QTest::addColumn<QStringList>("steps");  // commands, "check" with three guesses, or a letter typed in
-    QTest::addColumn<QString>("result");     // the first line, %1 for today's number and %2 for its date
+    QTest::addColumn<QStringList>("steps");  // as playSteps takes them
+    QTest::addColumn<QString>("result");     // the first line, as filledIn takes it
     QTest::addColumn<QString>("level");      // the link's
     QTest::addColumn<bool>("todays");        // whether the link gives today's number
-    QTest::newRow("the first puzzle, unsolved") << QStringList{} << RESULT_UNSOLVED << "medium" << false;
+    QTest::newRow("the first puzzle, unsolved")
+        << QStringList{} << "Quillory (Medium): not solved yet, 0 checks with no hints so far"
+        << "medium" << false;
     QTest::newRow("the first puzzle, solved, Hard chosen")
-        << QStringList{"LevelHard", "check six 4 sixteen", "Hint", "check six 5 sixteen"} << RESULT_SOLVED
+        << QStringList{"LevelHard", "check six 4 sixteen", "Hint", "check six 5 sixteen"}
+        << "Quillory (Medium): solved in 2 checks with 1 hint"
         << "hard" << false;
     QTest::newRow("today's, solved") << QStringList{"TodaysPuzzle", "Hint", "Hint", "Hint", "Hint", "Hint",
                                                     "Hint",         "Hint", "Hint", "Hint", "Check"}
-                                     << RESULT_TODAYS << "medium" << true;
+                                     << "Quillory No. {no}, {date}: solved in 1 check with 9 hints"
+                                     << "medium" << true;
     QTest::newRow("today's, its letter rewritten")
-        << QStringList{"TodaysPuzzle", "letter Q"} << RESULT_TODAYS_UNSOLVED << "medium" << false;
-    QTest::newRow("a made one, Easy")
-        << QStringList{"LevelEasy", "NewPuzzle"} << RESULT_UNSOLVED << "easy" << false;
+        << QStringList{"TodaysPuzzle", "letter Q"}
+        << "Quillory No. {no}, {date}: not solved yet, 0 checks with no hints so far"
+        << "medium" << false;
+    QTest::newRow("a made one, Easy") << QStringList{"LevelEasy", "NewPuzzle"}
+                                      << "Quillory (Easy): not solved yet, 0 checks with no hints so far"
+                                      << "easy" << false;
 }
 
 void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
@@ -678,26 +712,14 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
     QFETCH(QString, level);
     QFETCH(bool, todays);
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
-    for (const QString& step : steps) {
-        const QStringList words = step.split(QLatin1Char(' '));
-        if (words.first() == QLatin1String("check")) {
-            typeGuesses(words.mid(1));
-            command("Check")->trigger();
-        } else if (words.first() == QLatin1String("letter")) {
-            child<QLineEdit>("Edit1")->setText(words.at(1));
-        } else {
-            command(qPrintable(step))->trigger();
-        }
-    }
+    playSteps(steps);
     command("CopyResult")->trigger();
     QCOMPARE(answer(), QString::fromLatin1(ResultCopiedLine));
     QCOMPARE(announced(), briefly(answer()));
 
     const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(copied.size(), 2);
-    const QDate today = QDate::currentDate();
-    QCOMPARE(copied[0], result.arg(quillory::DayNumber(today.year(), today.month(), today.day()))
-                            .arg(QLocale(QLocale::English).toString(today, QStringLiteral("d MMMM yyyy"))));
+    QCOMPARE(copied[0], filledIn(result));
     // The link: the page, and the puzzle as the boxes show it.
     const QString page = QStringLiteral(QUILLORY_HOMEPAGE "#");
     QVERIFY2(copied[1].startsWith(page), qPrintable(copied[1]));
@@ -707,9 +729,7 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
              child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text());
     QCOMPARE(fields.value(QStringLiteral("on")), QStringLiteral("111"));
     QCOMPARE(fields.value(QStringLiteral("level")), level);
-    QCOMPARE(
-        fields.value(QStringLiteral("no")),
-        todays ? QString::number(quillory::DayNumber(today.year(), today.month(), today.day())) : QString());
+    QCOMPARE(fields.value(QStringLiteral("no")), todays ? filledIn(QStringLiteral("{no}")) : QString());
     // No count of a filling, in words, in the result.
     for (const QString& filling : solvedFillings()) {
         for (const QString& count : filling.split(QStringLiteral(", "))) {
