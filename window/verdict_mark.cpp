@@ -55,7 +55,7 @@ public:
                 // Filled, where the others are strokes, so that it differs from them in weight as well.
                 QPolygonF star;
                 for (int point = 0; point < 10; ++point) {
-                    const qreal radius = point % 2 == 0 ? 0.5 : 0.2;
+                    const qreal radius = point % 2 == 0 ? 0.6 : 0.26;
                     const qreal angle = std::numbers::pi * (point / 5.0 - 0.5);
                     star << at(0.5 + radius * std::cos(angle), 0.55 + radius * std::sin(angle));
                 }

@@ -53,6 +53,8 @@ private slots:
     void theLevelsAreRadioItems();
     void hintsTeachInSteps_data();
     void hintsTeachInSteps();
+    void theRevealedMarkReadsInEveryScheme_data();
+    void theRevealedMarkReadsInEveryScheme();
     void checkSaysWhenItIsSolved_data();
     void checkSaysWhenItIsSolved();
     void startOverRestartsTheGivenPuzzle_data();
@@ -591,6 +593,24 @@ void TGameTest::hintsTeachInSteps() {
                      QString::fromStdString(quillory::GuessMarkText(quillory::TGuessMark::Revealed)));
         }
     }
+}
+
+// The revealed mark is drawn in its box's own text colour, which reads on the box in the light, the dark and
+// the high-contrast schemes alike. Run at 100 % and 200 % too by CMake.
+void TGameTest::theRevealedMarkReadsInEveryScheme_data() {
+    QTest::addColumn<QPalette>("scheme");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << quillory::testing::DarkPalette();
+    QTest::newRow("high contrast") << quillory::testing::HighContrastPalette();
+}
+
+void TGameTest::theRevealedMarkReadsInEveryScheme() {
+    QFETCH(QPalette, scheme);
+    QApplication::setPalette(scheme);
+    for (int hint = 0; hint < 3; ++hint) {
+        command("Hint")->trigger();
+    }
+    QCOMPARE(shownBoxes(), QStringLiteral("six star, 0 cross, 0 cross"));
 }
 
 // A check that holds on the puzzle as it was given says so with how many checks and hints it took; on a

@@ -1,7 +1,7 @@
 // A verdict mark's shape as a reader tells it: where the ink lies on a 3 x 3 grid over the ink's own bounds.
 // The tick leaves its top left and bottom right empty, the cross fills its four corners and its middle, the
 // question mark fills its top and its dot and leaves both bottom corners empty, the star fills its top's
-// middle, its middle row and both bottom corners and leaves both top corners all but empty.
+// middle and its middle row, has ink in both bottom corners and leaves both top corners all but empty.
 #pragma once
 
 #include <QColor>
@@ -62,7 +62,9 @@ inline QString MarkShape(const QImage& picture, QRect area, const QColor& ink) {
     if (full(1) && full(7) && empty(6) && empty(8)) {
         return QStringLiteral("question mark");
     }
-    if (share[0] < 10 && full(1) && share[2] < 10 && full(3) && full(4) && full(5) && full(6) && full(8)) {
+    // A small star's legs are a pixel or two wide: some ink in each bottom corner is enough.
+    if (share[0] < 10 && full(1) && share[2] < 10 && full(3) && full(4) && full(5) && share[6] >= 10 &&
+        share[8] >= 10) {
         return QStringLiteral("star");
     }
     QString grid;
