@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "game.h"
 #include "hint.h"
 #include "puzzle_fixtures.h"
 #include "puzzle_maker.h"
@@ -16,17 +17,6 @@ namespace {
 
 using namespace quillory;
 
-const char* LevelName(TLevel level) {
-    switch (level) {
-        case TLevel::Easy:
-            return "Easy";
-        case TLevel::Medium:
-            return "Medium";
-        case TLevel::Hard:
-            break;
-    }
-    return "Hard";
-}
 using quillory::testing::InitialStatement;
 
 // No L, no N and no vowel: every count's loop starts at zero, so all 21 x 21 x 21 candidates are tried.
@@ -89,7 +79,7 @@ void BM_MakePuzzleWorstSeed(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(MakePuzzle(worst.level, worst.seed));
     }
-    state.SetLabel(std::string(LevelName(worst.level)) + ", seed " + std::to_string(worst.seed));
+    state.SetLabel(LevelName(worst.level) + ", seed " + std::to_string(worst.seed));
 }
 BENCHMARK(BM_MakePuzzleWorstSeed)->DenseRange(0, std::size(WorstSeeds) - 1)->Unit(benchmark::kMicrosecond);
 
@@ -153,5 +143,24 @@ void BM_Hint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
+
+// A hint's first step, which names the words that hold its letter, on the start statement made as long as its
+// box holds with words that hold no L, no N and no vowel.
+void BM_HintGameFirstStepLongStatement(benchmark::State& state) {
+    TPuzzleSettings settings{InitialStatement, "L", "N"};
+    while (settings.Sentence.size() + 7 <= 65536) {
+        settings.Sentence += " rhythm";
+    }
+    const TGame fresh = FirstGame(settings);
+    for (auto _ : state) {
+        TGame game = fresh;
+        const THintAnswer hint = HintGame(game, settings, "", "", "");
+        if (hint.Step != 1) {
+            state.SkipWithError("the hint took no first step");
+        }
+        benchmark::DoNotOptimize(hint);
+    }
+}
+BENCHMARK(BM_HintGameFirstStepLongStatement)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -324,6 +324,9 @@ TEST(Game, HintsNameTheWordsThatHoldTheLetter) {
         // Each word once, however written.
         {{"Box box: __________ X's, __________ Y's, __________ vowels.", "X", "Y"},
          "Without its number words, the statement holds three X's: in \"Box\", \"box\" and \"X's\"."},
+        // A mark that no word holds: the comma named before "'s", and those after "Hi", "'s" and "Y's".
+        {{"Hi, __________ ,'s, __________ Y's, __________ vowels.", ",", "Y"},
+         "Without its number words, the statement holds four ,'s."},
         // One letter, said as one.
         {{"Hi: __________ X's, __________ Y's, __________ vowels.", "X", "Y"},
          "Without its number words, the statement holds one X: in \"X's\"."},
