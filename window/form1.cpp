@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <QUrl>
@@ -13,7 +16,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "about_box.h"
@@ -22,12 +24,14 @@
 #include "announcer.h"
 #include "count_names.h"
 #include "game_menu.h"
-#include "hint.h"
 #include "how_to_play_dialog.h"
+#include "level_choice.h"
+#include "mark_lines.h"
 #include "mark_overlay.h"
 #include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
+#include "result_copy.h"
 #include "shortcuts_dialog.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
@@ -47,7 +51,8 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()),
       Scroller(new QScrollArea(this)),
       Design(new QWidget),
-      Menu(new TGameMenu(this)) {
+      Menu(new TGameMenu(this)),
+      Random([] { return QRandomGenerator::global()->generate(); }) {
     quillory::InstallAccessibleRoles();
     Design->setObjectName(QStringLiteral("Form1Design"));
     // Designer stores whole point sizes only; the form's own font is 8.5 pt, which every control without a
@@ -58,7 +63,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(Design);
     setWindowTitle(Design->windowTitle());
     DesignedGuesses = {ui->Edit3->text(), ui->Edit4->text(), ui->Edit5->text()};
-    GivenPuzzle = ReadSettings();
+    Game = quillory::FirstGame(ReadSettings());
     Announcer = new TAnnouncer(this);
     setWindowIcon(QIcon(QStringLiteral(":/quillory.svg")));
 
@@ -160,7 +165,7 @@ TForm1::TForm1(QWidget* parent)
         connect(box, &QLineEdit::returnPressed, ui->CheckitBtn, &QPushButton::click);
     }
     // The marks stand for the last check only while nothing it read has changed.
-    const auto clearVerdicts = [this] { ShowVerdicts({}); };
+    const auto clearVerdicts = [this] { ShowMarks({}); };
     for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5}) {
         connect(box, &QLineEdit::textChanged, this, clearVerdicts);
     }
@@ -176,6 +181,7 @@ TForm1::TForm1(QWidget* parent)
     connect(Menu->Hint, &QAction::triggered, this, &TForm1::HintClick);
     connect(Menu->Solve, &QAction::triggered, ui->SolveitBtn, &QPushButton::click);
     connect(Menu->StartOver, &QAction::triggered, this, &TForm1::StartOverClick);
+    connect(Menu->CopyResult, &QAction::triggered, this, &TForm1::CopyResultClick);
     connect(Menu->Quit, &QAction::triggered, this, &QWidget::close);
     connect(Menu->HowToPlay, &QAction::triggered, this, &TForm1::HowToPlayClick);
     connect(Menu->KeyboardShortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcutsClick);
@@ -194,8 +200,8 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetRandomSource(TPuzzleSeeds::TRandomSource random) {
-    Seeds.SetRandomSource(std::move(random));
+void TForm1::SetRandomSource(TRandomSource random) {
+    Random = std::move(random);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -346,23 +352,30 @@ void TForm1::SolveitBtnClick() {
     BringIntoView(ui->Memo3);
 }
 
-void TForm1::CheckitBtnClick() {
+std::array<std::string, 3> TForm1::Guesses() const {
     const auto boxes = GuessBoxes();
+    return {quillory::WellFormedUtf8(boxes[0]->text()), quillory::WellFormedUtf8(boxes[1]->text()),
+            quillory::WellFormedUtf8(boxes[2]->text())};
+}
+
+void TForm1::CheckitBtnClick() {
+    const auto guesses = Guesses();
     const quillory::TPuzzleSettings settings = ReadSettings();
-    const quillory::TGuessJudgement judgement = quillory::JudgeGuesses(
-        settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
-        quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
-    ShowVerdicts(judgement.Verdicts);
-    // The line, then each judged count's verdict, as the marks show them all at once.
-    std::vector<std::string> announced{judgement.Line};
-    for (std::string& verdict : quillory::CountVerdictLines(settings, judgement.Verdicts)) {
-        announced.push_back(std::move(verdict));
+    const quillory::TGameAnswer answer =
+        quillory::CheckGame(Game, settings, guesses[0], guesses[1], guesses[2]);
+    ShowMarks(answer.Marks);
+    // The lines, then each box's mark, as the eye sees them all at once.
+    std::vector<std::string> announced = answer.Lines;
+    for (std::string& line : MarkLines(settings, answer.Marks)) {
+        announced.push_back(std::move(line));
     }
-    ShowAnswer({judgement.Line}, announced);
+    ShowAnswer(answer.Lines, announced);
     BringIntoView(ui->Memo3);
 }
 
-void TForm1::ShowPuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line) {
+void TForm1::Play(const quillory::TGame& game, const std::string& line) {
+    Game = game;
+    const quillory::TPuzzleSettings& puzzle = Game.Given;
     ui->Memo1->setPlainText(QString::fromStdString(puzzle.Sentence));
     ui->Edit1->setText(QString::fromStdString(puzzle.Letter1Text));
     ui->Edit2->setText(QString::fromStdString(puzzle.Letter2Text));
@@ -375,73 +388,43 @@ void TForm1::ShowPuzzle(const quillory::TPuzzleSettings& puzzle, const std::stri
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
         guessBoxes[k]->setText(DesignedGuesses[k]);
     }
-    ShowVerdicts({});
+    ShowMarks({});
     ShowAnswer({line}, {line});
     BringIntoView(ui->Memo3);
 }
 
-void TForm1::GivePuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line) {
-    GivenPuzzle = puzzle;
-    ShowPuzzle(puzzle, line);
-}
-
-void TForm1::GiveTodaysPuzzle(QDate today) {
-    const quillory::TPuzzleSettings puzzle = quillory::DayPuzzle(today.year(), today.month(), today.day());
-    GivePuzzle(puzzle, quillory::DayPuzzleLine(puzzle, today.year(), today.month(), today.day()));
-}
-
 void TForm1::NewPuzzleClick() {
-    // A new puzzle is never the one that the boxes hold already.
-    const auto puzzleOf = [](const quillory::TPuzzleSettings& settings) {
-        return std::tie(settings.Sentence, settings.Letter1Text, settings.Letter2Text, settings.CountLetter1,
-                        settings.CountLetter2, settings.CountVowels);
-    };
-    const QDate today = QDate::currentDate();
-    const quillory::TPuzzleSettings shown = ReadSettings();
-    if (Seeds.NextIsToday(today) &&
-        puzzleOf(quillory::DayPuzzle(today.year(), today.month(), today.day())) != puzzleOf(shown)) {
-        GiveTodaysPuzzle(today);
-        return;
-    }
-    quillory::TPuzzleSettings made;
-    do {
-        made = quillory::MakePuzzle(Seeds.RandomSeed());
-    } while (puzzleOf(made) == puzzleOf(shown));
-    GivePuzzle(made, quillory::NewPuzzleLine(made));
+    const quillory::TGame made = quillory::MadeGame(Menu->Level->Chosen(), Random(), ReadSettings());
+    Play(made, quillory::GameLine(made));
 }
 
 void TForm1::TodaysPuzzleClick() {
     const QDate today = QDate::currentDate();
-    Seeds.GiveToday(today);
-    GiveTodaysPuzzle(today);
+    const quillory::TGame days = quillory::DayGame({today.year(), today.month(), today.day()});
+    Play(days, quillory::GameLine(days));
 }
 
 void TForm1::HintClick() {
-    const auto boxes = GuessBoxes();
-    const quillory::TPuzzleSettings settings = ReadSettings();
-    const quillory::THint hint = quillory::GiveHint(
-        settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
-        quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()));
-    if (hint.Kind == quillory::THintKind::Reveal) {
-        // The count in words, as the statement's blanks take it. Every box is judged again beside it, as a
-        // check would, so that the marks that earlier hints earned stay; the hinted box is marked with a
-        // tick, as the count of a filling, which holds once the other boxes hold that filling's counts too.
-        boxes[hint.Box]->setText(QString::fromStdString(hint.Word));
-        std::array<quillory::TCountVerdict, 3> verdicts =
-            quillory::JudgeGuesses(
-                settings, SentenceTally, WordTable, quillory::WellFormedUtf8(boxes[0]->text()),
-                quillory::WellFormedUtf8(boxes[1]->text()), quillory::WellFormedUtf8(boxes[2]->text()))
-                .Verdicts;
-        verdicts[hint.Box] = quillory::TCountVerdict::Holds;
-        ShowVerdicts(verdicts);
+    const auto guesses = Guesses();
+    const quillory::THintAnswer hint =
+        quillory::HintGame(Game, ReadSettings(), guesses[0], guesses[1], guesses[2]);
+    // Only the step that fills a box changes what the boxes show.
+    if (hint.Step == 3) {
+        GuessBoxes()[hint.Box]->setText(QString::fromStdString(hint.Word));
+        ShowMarks(hint.Answer.Marks);
     }
-    const std::vector<std::string> line{quillory::HintLine(settings, hint)};
-    ShowAnswer(line, line);
+    ShowAnswer(hint.Answer.Lines, hint.Answer.Lines);
     BringIntoView(ui->Memo3);
 }
 
 void TForm1::StartOverClick() {
-    ShowPuzzle(GivenPuzzle, quillory::StartOverLine);
+    Play(quillory::StartOver(Game), quillory::StartOverLine);
+}
+
+void TForm1::CopyResultClick() {
+    QGuiApplication::clipboard()->setText(ResultText(Game, ReadSettings(), Menu->Level->Chosen()));
+    ShowAnswer({ResultCopiedLine}, {ResultCopiedLine});
+    BringIntoView(ui->Memo3);
 }
 
 void TForm1::HowToPlayClick() {
@@ -455,7 +438,14 @@ void TForm1::HowToPlayClick() {
 
 void TForm1::KeyboardShortcutsClick() {
     if (Shortcuts == nullptr) {
-        Shortcuts = new TShortcutsDialog(Menu->Commands(), this);
+        // The keys that no command holds: the one that opens the menus, and the buttons' mnemonics.
+        QList<TShortcutsDialog::TOtherKey> otherKeys{
+            {QStringLiteral("Open the menus"), Menu->OpenMenus->key()}};
+        for (const QPushButton* button : {ui->SolveitBtn, ui->CheckitBtn}) {
+            otherKeys.append(
+                {QString(button->text()).remove(QLatin1Char('&')), QKeySequence::mnemonic(button->text())});
+        }
+        Shortcuts = new TShortcutsDialog(Menu->Commands(), otherKeys, this);
     }
     Shortcuts->show();
     Shortcuts->raise();
@@ -479,14 +469,14 @@ std::array<QLineEdit*, 3> TForm1::GuessBoxes() const {
     return {ui->Edit3, ui->Edit4, ui->Edit5};
 }
 
-void TForm1::ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts) {
+void TForm1::ShowMarks(const std::array<quillory::TGuessMark, 3>& marks) {
     const auto guessBoxes = GuessBoxes();
     for (std::size_t k = 0; k < guessBoxes.size(); ++k) {
-        if (VerdictMarks[k] == nullptr) {
-            VerdictMarks[k] = new TMarkOverlay(guessBoxes[k]);
+        if (GuessMarks[k] == nullptr) {
+            GuessMarks[k] = new TMarkOverlay(guessBoxes[k]);
         }
-        VerdictMarks[k]->Show(quillory::VerdictMark(verdicts[k], guessBoxes[k]));
-        const QString said = QString::fromStdString(quillory::VerdictText(verdicts[k]));
+        GuessMarks[k]->Show(quillory::GuessMark(marks[k], guessBoxes[k]));
+        const QString said = QString::fromStdString(quillory::GuessMarkText(marks[k]));
         guessBoxes[k]->setToolTip(said);
         // The verdict, then what the box takes, as the label above the boxes says it.
         guessBoxes[k]->setAccessibleDescription(

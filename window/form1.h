@@ -7,13 +7,15 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "box_limits.h"
 #include "commands.h"
-#include "puzzle_seeds.h"
+#include "game.h"
 
 class TAnnouncer;
 class TGameMenu;
@@ -34,9 +36,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Where New Puzzle draws its random seeds from, once the day's own puzzle has been given: the system's
-    // random generator until another source is set.
-    void SetRandomSource(TPuzzleSeeds::TRandomSource random);
+    using TRandomSource = std::function<std::uint32_t()>;
+
+    // Where New Puzzle draws its seeds from: the system's random generator until another source is set.
+    void SetRandomSource(TRandomSource random);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,6 +57,7 @@ private:
     void TodaysPuzzleClick();
     void HintClick();
     void StartOverClick();
+    void CopyResultClick();
     void HowToPlayClick();
     void KeyboardShortcutsClick();
     void AboutClick();
@@ -67,9 +71,9 @@ private:
     void ShowAnswer(const std::vector<std::string>& lines, const std::vector<std::string>& announced);
     // Says in the answer box that the box took only as much of a paste or typing as it holds.
     void ShowTextCut(quillory::TInputBox box);
-    // Marks each guess box with its count's verdict, in the box, its tooltip and its accessible description;
-    // a count not tested shows no mark.
-    void ShowVerdicts(const std::array<quillory::TCountVerdict, 3>& verdicts);
+    // Marks each guess box with what it shows, in the box, its tooltip and its accessible description; a
+    // count not tested shows no mark.
+    void ShowMarks(const std::array<quillory::TGuessMark, 3>& marks);
     // The window takes the palette's button-face colour, and the caption a blue that reads on it.
     void FollowPalette();
     // Opens wholly on the screen: the design's size where it fits with the window's frame, centred, else
@@ -78,13 +82,11 @@ private:
     [[nodiscard]] quillory::TPuzzleSettings ReadSettings() const;
     // The statement as typed: only the document's paragraph separators become line breaks.
     [[nodiscard]] QString TypedStatement() const;
-    // Puts the puzzle into the boxes and the switches, the guesses as they start and no marks, and shows and
-    // announces the line.
-    void ShowPuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line);
-    // Puts the puzzle into the boxes as given, to be started over, and says the line.
-    void GivePuzzle(const quillory::TPuzzleSettings& puzzle, const std::string& line);
-    // Today's puzzle of the local date, with its number and date.
-    void GiveTodaysPuzzle(QDate today);
+    // Makes the game the one played: its puzzle into the boxes and the switches, the guesses as they start
+    // and no marks, and shows and announces the line.
+    void Play(const quillory::TGame& game, const std::string& line);
+    // The three guesses as typed.
+    [[nodiscard]] std::array<std::string, 3> Guesses() const;
     // Edit3, Edit4 and Edit5: the guesses for the first letter, the second letter and the vowels.
     [[nodiscard]] std::array<QLineEdit*, 3> GuessBoxes() const;
 
@@ -97,13 +99,12 @@ private:
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
     TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for
-    TPuzzleSeeds Seeds;
+    TRandomSource Random;
     // What the form holds as designed in form1.ui: the guesses that each puzzle starts with.
     std::array<QString, 3> DesignedGuesses;
-    // The puzzle being played, as it was given: the designed one, until a command gives another. Start Over
-    // puts it back.
-    quillory::TPuzzleSettings GivenPuzzle;
+    // The game being played: the designed puzzle's, until a command gives another.
+    quillory::TGame Game;
     quillory::TWordTable WordTable;
     quillory::TWordCountRec SentenceTally;
-    std::array<TMarkOverlay*, 3> VerdictMarks{};  // over Edit3, Edit4 and Edit5, from the first check on
+    std::array<TMarkOverlay*, 3> GuessMarks{};  // over Edit3, Edit4 and Edit5, from the first mark on
 };

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "level_choice.h"
+
 namespace {
 
 // The platform's keys for a standard command, or the common key where it binds none. Qt's own key scheme,
@@ -58,6 +60,12 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
     TodaysPuzzle = AddCommand(*Game, QStringLiteral("&Today's Puzzle"), QStringLiteral("TodaysPuzzle"),
                               {QStringLiteral("go-jump-today"), QStringLiteral("x-office-calendar")},
                               QStringLiteral("The puzzle that every player gets today"));
+    Difficulty = Game->addMenu(QStringLiteral("&Difficulty"));
+    Difficulty->setObjectName(QStringLiteral("DifficultyMenu"));
+    Difficulty->setAccessibleName(QStringLiteral("Difficulty"));
+    Difficulty->menuAction()->setObjectName(QStringLiteral("Difficulty"));
+    Difficulty->menuAction()->setStatusTip(QStringLiteral("The level of the puzzles that New Puzzle makes"));
+    Level = new TLevelChoice(*Difficulty);
     Game->addSeparator();
     // Function keys for Check and Solve: no text box takes them, and no desktop binds F5 or F6 for itself.
     // Ctrl+K, by contrast, deletes to the end of the line in Qt's text boxes on X11.
@@ -74,9 +82,16 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
                        {QStringLiteral("games-solve"), QStringLiteral("system-run")},
                        QStringLiteral("List every filling of the statement"));
     Solve->setShortcut(QKeySequence(Qt::Key_F5));
-    StartOver = AddCommand(*Game, QStringLiteral("Start &Over"), QStringLiteral("StartOver"),
-                           {QStringLiteral("document-revert")},
-                           QStringLiteral("Put back the puzzle that the window opened with"));
+    StartOver =
+        AddCommand(*Game, QStringLiteral("Start &Over"), QStringLiteral("StartOver"),
+                   {QStringLiteral("document-revert")},
+                   QStringLiteral("Put back the puzzle being played as it was given, the guesses cleared"));
+    Game->addSeparator();
+    // Ctrl+C copies the text that a box has selected; with Shift, no desktop and no text box takes it.
+    CopyResult = AddCommand(*Game, QStringLiteral("Copy &Result"), QStringLiteral("CopyResult"),
+                            {QStringLiteral("edit-copy")},
+                            QStringLiteral("Copy how the game has gone, and a link to the puzzle, to share"));
+    CopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     Game->addSeparator();
     Quit = AddCommand(*Game, QStringLiteral("&Quit"), QStringLiteral("Quit"),
                       {QStringLiteral("application-exit")}, QStringLiteral("Close the game"));
@@ -95,8 +110,8 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
                        QStringLiteral("The version, the licence and the web page"));
 
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
-    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
+    OpenMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(OpenMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
 }
 
 QList<QAction*> TGameMenu::Commands() const {

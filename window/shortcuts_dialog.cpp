@@ -9,7 +9,18 @@
 
 #include "readable_icons.h"
 
-TShortcutsDialog::TShortcutsDialog(const QList<QAction*>& commands, QWidget* parent) : QDialog(parent) {
+namespace {
+
+QString Row(const QString& name, const QStringList& keys) {
+    return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>")
+        .arg(name.toHtmlEscaped(), keys.join(QStringLiteral(", ")).toHtmlEscaped());
+}
+
+}  // namespace
+
+TShortcutsDialog::TShortcutsDialog(const QList<QAction*>& commands, const QList<TOtherKey>& otherKeys,
+                                   QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("KeyboardShortcutsDialog"));
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
 
@@ -24,9 +35,10 @@ TShortcutsDialog::TShortcutsDialog(const QList<QAction*>& commands, QWidget* par
         if (keys.isEmpty()) {
             continue;
         }
-        rows += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>")
-                    .arg(QString(command->text()).remove(QLatin1Char('&')).toHtmlEscaped(),
-                         keys.join(QStringLiteral(", ")).toHtmlEscaped());
+        rows += Row(QString(command->text()).remove(QLatin1Char('&')), keys);
+    }
+    for (const auto& [name, key] : otherKeys) {
+        rows += Row(name, {key.toString(QKeySequence::NativeText)});
     }
     rows += QStringLiteral("</table>");
     auto* list = new QLabel(rows, this);

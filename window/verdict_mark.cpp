@@ -5,17 +5,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPolygonF>
 #include <QVersionNumber>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace quillory {
 namespace {
 
-class VerdictMarkEngine : public QIconEngine {
+class GuessMarkEngine : public QIconEngine {
 public:
-    VerdictMarkEngine(TCountVerdict verdict, const QWidget* box) : verdict_(verdict), box_(box) {}
+    GuessMarkEngine(TGuessMark mark, const QWidget* box) : mark_(mark), box_(box) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         const QRectF area = QRectF(rect).adjusted(rect.width() * 0.15, rect.height() * 0.15,
@@ -28,17 +31,17 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(
             QPen(ink, std::max(1.5, area.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        switch (verdict_) {
-            case TCountVerdict::Holds: {
+        switch (mark_) {
+            case TGuessMark::Holds: {
                 const QPointF tick[] = {at(0, 0.55), at(0.38, 0.9), at(1, 0.1)};
                 painter->drawPolyline(tick, 3);
                 break;
             }
-            case TCountVerdict::DoesNotHold:
+            case TGuessMark::DoesNotHold:
                 painter->drawLine(at(0.1, 0.1), at(0.9, 0.9));
                 painter->drawLine(at(0.9, 0.1), at(0.1, 0.9));
                 break;
-            case TCountVerdict::NotANumber: {
+            case TGuessMark::NotANumber: {
                 // Drawn, not set in a font: the same shape whatever fonts a system has. A hook over the top
                 // from the left, a stem down the middle and a dot below it.
                 QPainterPath hook(at(0.25, 0.27));
@@ -48,7 +51,20 @@ public:
                 painter->drawLine(at(0.5, 0.93), at(0.5, 0.94));
                 break;
             }
-            case TCountVerdict::NotTested:
+            case TGuessMark::Revealed: {
+                // Filled, where the others are strokes, so that it differs from them in weight as well.
+                QPolygonF star;
+                for (int point = 0; point < 10; ++point) {
+                    const qreal radius = point % 2 == 0 ? 0.6 : 0.26;
+                    const qreal angle = std::numbers::pi * (point / 5.0 - 0.5);
+                    star << at(0.5 + radius * std::cos(angle), 0.55 + radius * std::sin(angle));
+                }
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(ink);
+                painter->drawPolygon(star);
+                break;
+            }
+            case TGuessMark::None:
                 break;
         }
         painter->restore();
@@ -74,20 +90,20 @@ public:
         return drawn;
     }
 
-    [[nodiscard]] QIconEngine* clone() const override { return new VerdictMarkEngine(*this); }
+    [[nodiscard]] QIconEngine* clone() const override { return new GuessMarkEngine(*this); }
 
 private:
-    TCountVerdict verdict_;
+    TGuessMark mark_;
     QPointer<const QWidget> box_;
 };
 
 }  // namespace
 
-QIcon VerdictMark(TCountVerdict verdict, const QWidget* box) {
-    if (verdict == TCountVerdict::NotTested) {
+QIcon GuessMark(TGuessMark mark, const QWidget* box) {
+    if (mark == TGuessMark::None) {
         return {};
     }
-    return QIcon(new VerdictMarkEngine(verdict, box));
+    return QIcon(new GuessMarkEngine(mark, box));
 }
 
 }  // namespace quillory

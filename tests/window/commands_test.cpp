@@ -104,8 +104,10 @@ void TCommandsTest::checkJudgesTheGuesses_data() {
     QTest::addColumn<QStringList>("guesses");
     QTest::addColumn<QString>("answer");
     QTest::newRow("initial") << QStringList{} << "Sorry, Zero L's, zero N's, zero vowels Is not a solution";
-    QTest::newRow("right") << QStringList{"six", "5", "Sixteen"}
-                           << "Six L's, five N's, sixteen vowels is correct!";
+    // The puzzle that the window opens with, solved, at the first check.
+    QTest::newRow("right")
+        << QStringList{"six", "5", "Sixteen"}
+        << "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with no hints.";
     QTest::newRow("not a number") << QStringList{"six", "banana", "sixteen"}
                                   << "Sorry, \"banana\" is not a number from 0 to 99";
     QTest::newRow("non-ASCII") << QStringList{"six", "f\u00fcnf", "16"}
@@ -165,7 +167,16 @@ void TCommandsTest::answersAsTheSharedTableSays() {
     // The answer box holds each line, and each U+2029 in one, as a paragraph of its own.
     QString shown = child<QPlainTextEdit>("Memo3")->document()->toRawText();
     shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    QCOMPARE(shown, QString(fields[8]).replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    // A check that solves the puzzle that the window opened with, as given, says so on a line of its own.
+    QString expected = QString(fields[8]).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const bool asGiven = fields[1] == InitialStatement &&
+                         fields[2] == Designed.property("Edit1", QStringLiteral("text")) &&
+                         fields[3] == Designed.property("Edit2", QStringLiteral("text")) &&
+                         fields[4] == QLatin1String("on on on");
+    if (!solve && asGiven && expected.endsWith(QLatin1String(" is correct!"))) {
+        expected += QStringLiteral("\nSolved in 1 check with no hints.");
+    }
+    QCOMPARE(shown, expected);
     if (!solve) {
         const std::pair<const char*, quillory::TCountVerdict> named[] = {
             {"NotTested", quillory::TCountVerdict::NotTested},
@@ -468,7 +479,9 @@ void TCommandsTest::playsWithTheKeyboardAlone() {
     }
     tabTo("CheckitBtn");
     pressOnFocus(Qt::Key_Return);
-    QCOMPARE(answers->toPlainText(), QStringLiteral("Six L's, seven N's, seventeen vowels is correct!"));
+    QCOMPARE(
+        answers->toPlainText(),
+        QStringLiteral("Six L's, seven N's, seventeen vowels is correct!\nSolved in 1 check with no hints."));
 
     tabTo("CheckBox3");
     pressOnFocus(Qt::Key_Space);

@@ -3,10 +3,16 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 
 #include "mark_shape.h"
 
 void TForm1Fixture::init() {
+    settingsFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(settingsFolder->isValid());
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder->path());
+    }
     startingPalette = QApplication::palette();
     form = new TForm1;
     form->show();
@@ -17,6 +23,7 @@ void TForm1Fixture::init() {
 void TForm1Fixture::cleanup() {
     delete form;
     form = nullptr;
+    settingsFolder.reset();
     QApplication::setPalette(startingPalette);
 }
 

@@ -1,4 +1,5 @@
-// What every window test starts from: the form shown and active, the application's palette as it was before
+// What every window test starts from: the form shown and active, no settings kept from any run (the tests'
+// settings go to a folder of each test's own, never the user's), the application's palette as it was before
 // the test (restored after it, so that a test may switch the scheme), and the ways a test reaches the form's
 // controls and reads what they show.
 #pragma once
@@ -7,8 +8,11 @@
 #include <QObject>
 #include <QPalette>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 #include "box_limits.h"
 #include "count_names.h"
@@ -61,6 +65,7 @@ protected:
         return widget;
     }
 
+    std::unique_ptr<QTemporaryDir> settingsFolder;
     TForm1* form = nullptr;
     QList<QUrl> openedUrls;
     QPalette startingPalette;

@@ -1,31 +1,43 @@
 #include <QAccessible>
+#include <QActionGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDate>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "announcement.h"
 #include "announcer.h"
 #include "dark_palette.h"
 #include "form1_fixture.h"
+#include "game.h"
 #include "how_to_play.h"
 #include "puzzle_maker.h"
 #include "readable_icons.h"
+#include "result_copy.h"
 
 class TGameTest : public TForm1Fixture {
     Q_OBJECT
@@ -35,15 +47,20 @@ private slots:
     void eachCommandRunsFromItsMenuAndItsKeys();
     void newAndTodaysPuzzlesHaveOneFilling_data();
     void newAndTodaysPuzzlesHaveOneFilling();
-    void newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle();
-    void newPuzzleOverTheDaysOwnDrawsARandomOne();
-    void hintFillsOneBox_data();
-    void hintFillsOneBox();
-    void threeHintsMakeTheStatementTrue();
-    void marksStayAfterEachHint_data();
-    void marksStayAfterEachHint();
+    void newPuzzleTakesItsSeedFromTheSource();
+    void newPuzzleMakesTheChosenLevel_data();
+    void newPuzzleMakesTheChosenLevel();
+    void theLevelsAreRadioItems();
+    void hintsTeachInSteps_data();
+    void hintsTeachInSteps();
+    void theRevealedMarkReadsInEveryScheme_data();
+    void theRevealedMarkReadsInEveryScheme();
+    void checkSaysWhenItIsSolved_data();
+    void checkSaysWhenItIsSolved();
     void startOverRestartsTheGivenPuzzle_data();
     void startOverRestartsTheGivenPuzzle();
+    void copyResultSharesTheGameWithoutItsAnswer_data();
+    void copyResultSharesTheGameWithoutItsAnswer();
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
     void howToPlayShowsTheRulesBesideThePuzzle();
@@ -61,9 +78,22 @@ private:
     QAction* command(const char* name) const { return child<QAction>(name); }
     QString answer() const { return child<QPlainTextEdit>("Memo3")->toPlainText(); }
     QString announced() const { return form->findChild<TAnnouncer*>()->Announcement(); }
-    // The puzzle as the boxes and switches hold it.
-    QString shownPuzzle() const;
-    // Runs a command by a click on its menu and then on its item.
+    // The puzzle as the boxes and switches hold it, as text and as the engine reads it.
+    QString shownPuzzle() const { return PuzzleText(shownSettings()); }
+    quillory::TPuzzleSettings shownSettings() const;
+    static QString PuzzleText(const quillory::TPuzzleSettings& puzzle);
+    // Each guess box's text and mark: "six star, 0 cross, 0 no mark".
+    QString shownBoxes();
+    // What assistive technology hears of the answer box's lines.
+    static QString briefly(const QString& lines);
+    // Plays each step: a command by its name, "check" and three guesses, or "letter" and a first letter.
+    void playSteps(const QStringList& steps);
+    // The text with today's number for {no}, its date for {date} and the puzzle's first filling for
+    // {filling}, which Solve lists.
+    QString filledIn(QString text);
+    // The fields of a form-encoded text, as a browser's URLSearchParams reads them.
+    static QMap<QString, QString> FormFields(const QString& encoded);
+    // Runs a command by clicks on its menu, its submenu where it is in one, and then on its item.
     void clickInMenus(QAction* action);
     // Presses each key of the sequence where the keyboard's input goes: an open menu, else the focus.
     static void pressKeys(const QKeySequence& keys);
@@ -71,22 +101,97 @@ private:
     QStringList solvedFillings();
 };
 
-QString TGameTest::shownPuzzle() const {
+quillory::TPuzzleSettings TGameTest::shownSettings() const {
+    return {child<QPlainTextEdit>("Memo1")->toPlainText().toStdString(),
+            child<QLineEdit>("Edit1")->text().toStdString(),
+            child<QLineEdit>("Edit2")->text().toStdString(),
+            child<QCheckBox>("CheckBox1")->isChecked(),
+            child<QCheckBox>("CheckBox2")->isChecked(),
+            child<QCheckBox>("CheckBox3")->isChecked()};
+}
+
+QString TGameTest::PuzzleText(const quillory::TPuzzleSettings& puzzle) {
     return QStringLiteral("%1 | %2 %3 | %4%5%6")
-        .arg(child<QPlainTextEdit>("Memo1")->toPlainText(), child<QLineEdit>("Edit1")->text(),
-             child<QLineEdit>("Edit2")->text())
-        .arg(int(child<QCheckBox>("CheckBox1")->isChecked()))
-        .arg(int(child<QCheckBox>("CheckBox2")->isChecked()))
-        .arg(int(child<QCheckBox>("CheckBox3")->isChecked()));
+        .arg(QString::fromStdString(puzzle.Sentence), QString::fromStdString(puzzle.Letter1Text),
+             QString::fromStdString(puzzle.Letter2Text))
+        .arg(int(puzzle.CountLetter1))
+        .arg(int(puzzle.CountLetter2))
+        .arg(int(puzzle.CountVowels));
+}
+
+QString TGameTest::shownBoxes() {
+    QStringList boxes;
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        boxes.append(child<QLineEdit>(box)->text() + QLatin1Char(' ') + shownMark(box));
+    }
+    return boxes.join(QStringLiteral(", "));
+}
+
+void TGameTest::playSteps(const QStringList& steps) {
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("check")) {
+            typeGuesses(words.mid(1));
+            command("Check")->trigger();
+        } else if (words.first() == QLatin1String("letter")) {
+            child<QLineEdit>("Edit1")->setText(words.at(1));
+        } else {
+            command(qPrintable(step))->trigger();
+        }
+    }
+}
+
+QString TGameTest::filledIn(QString text) {
+    const QDate today = QDate::currentDate();
+    text.replace(QStringLiteral("{no}"),
+                 QString::number(quillory::DayNumber(today.year(), today.month(), today.day())));
+    text.replace(QStringLiteral("{date}"),
+                 QLocale(QLocale::English).toString(today, QStringLiteral("d MMMM yyyy")));
+    if (text.contains(QStringLiteral("{filling}"))) {
+        text.replace(QStringLiteral("{filling}"), solvedFillings().value(0));
+    }
+    return text;
+}
+
+QString TGameTest::briefly(const QString& lines) {
+    std::vector<std::string> each;
+    for (const QString& line : lines.split(QLatin1Char('\n'))) {
+        each.push_back(line.toStdString());
+    }
+    return QString::fromStdString(quillory::BriefAnnouncement(each));
+}
+
+QMap<QString, QString> TGameTest::FormFields(const QString& encoded) {
+    QMap<QString, QString> fields;
+    for (const QString& field : encoded.split(QLatin1Char('&'))) {
+        const auto decoded = [](QString text) {
+            return QUrl::fromPercentEncoding(text.replace(QLatin1Char('+'), QLatin1Char(' ')).toUtf8());
+        };
+        fields.insert(decoded(field.section(QLatin1Char('='), 0, 0)),
+                      decoded(field.section(QLatin1Char('='), 1)));
+    }
+    return fields;
 }
 
 void TGameTest::clickInMenus(QAction* action) {
-    auto* bar = form->findChild<QMenuBar*>();
-    QMenu* menu = action->associatedObjects().isEmpty()
-                      ? nullptr
-                      : qobject_cast<QMenu*>(action->associatedObjects().first());
+    const auto menuOf = [](const QAction* item) -> QMenu* {
+        const auto holders = item->associatedObjects();
+        const auto menu = std::find_if(holders.begin(), holders.end(), [](QObject* holder) {
+            return qobject_cast<QMenu*>(holder) != nullptr;
+        });
+        return menu != holders.end() ? qobject_cast<QMenu*>(*menu) : nullptr;
+    };
+    QMenu* menu = menuOf(action);
     QVERIFY(menu != nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (menuOf(menu->menuAction()) != nullptr) {
+        clickInMenus(menu->menuAction());  // which opens the submenu
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    } else {
+        auto* bar = form->findChild<QMenuBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    }
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     // The pointer moves onto the item first, in steps, as a hand's does: from Qt 6.8 a menu takes a click
@@ -123,10 +228,11 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("heard");  // the start of the announcement, or none where nothing is said
     const QString check = QStringLiteral("Sorry, Zero L's, zero N's, zero vowels Is not a solution");
-    const QString hint = QStringLiteral("Hint: the count of L's is six.");
+    const QString hint = QStringLiteral("Without its number words, the statement holds six L's: ");
     const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
-    // The first New Puzzle of the day gives today's puzzle.
+    const QString newPuzzle = QStringLiteral("A new puzzle: ");
     const QString todaysPuzzle = QStringLiteral("Today's puzzle, No. ");
+    const QString copied = QString::fromLatin1(ResultCopiedLine);
     const QString startOver = QStringLiteral("Started over: the puzzle as it was given");
     const QString howToPlay = QStringLiteral("dialog: How to Play");
     const QString shortcuts = QStringLiteral("dialog: Keyboard Shortcuts");
@@ -134,14 +240,13 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     const QString answer = QStringLiteral("answer: ");
     const QKeySequence click;
     const auto keys = [](const char* sequence) { return QKeySequence(QString::fromLatin1(sequence)); };
-    QTest::newRow("New Puzzle, menu")
-        << "NewPuzzle" << click << false << answer + todaysPuzzle << todaysPuzzle;
+    QTest::newRow("New Puzzle, menu") << "NewPuzzle" << click << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("New Puzzle, Ctrl+N")
-        << "NewPuzzle" << keys("Ctrl+N") << false << answer + todaysPuzzle << todaysPuzzle;
+        << "NewPuzzle" << keys("Ctrl+N") << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("New Puzzle, Alt+G N")
-        << "NewPuzzle" << keys("Alt+G, N") << false << answer + todaysPuzzle << todaysPuzzle;
+        << "NewPuzzle" << keys("Alt+G, N") << false << answer + newPuzzle << newPuzzle;
     QTest::newRow("New Puzzle, Ctrl+N in How to Play")
-        << "NewPuzzle" << keys("Ctrl+N") << true << answer + todaysPuzzle << todaysPuzzle;
+        << "NewPuzzle" << keys("Ctrl+N") << true << answer + newPuzzle << newPuzzle;
     QTest::newRow("Today's Puzzle, menu")
         << "TodaysPuzzle" << click << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Today's Puzzle, F10 T")
@@ -166,6 +271,13 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::newRow("Start Over, menu") << "StartOver" << click << false << answer + startOver << startOver;
     QTest::newRow("Start Over, Alt+G O")
         << "StartOver" << keys("Alt+G, O") << false << answer + startOver << startOver;
+    QTest::newRow("Copy Result, menu") << "CopyResult" << click << false << answer + copied << copied;
+    QTest::newRow("Copy Result, Ctrl+Shift+C")
+        << "CopyResult" << keys("Ctrl+Shift+C") << false << answer + copied << copied;
+    QTest::newRow("Copy Result, Alt+G R")
+        << "CopyResult" << keys("Alt+G, R") << false << answer + copied << copied;
+    QTest::newRow("Copy Result, Ctrl+Shift+C in How to Play")
+        << "CopyResult" << keys("Ctrl+Shift+C") << true << answer + copied << copied;
     QTest::newRow("Quit, menu") << "Quit" << click << false << "closed" << QString();
     QTest::newRow("Quit, Ctrl+Q") << "Quit" << keys("Ctrl+Q") << false << "closed" << QString();
     QTest::newRow("Quit, Alt+G Q") << "Quit" << keys("Alt+G, Q") << false << "closed" << QString();
@@ -247,12 +359,12 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys() {
 }
 
 // Whichever command made it, the boxes hold a puzzle with exactly one filling, the guesses are as they start
-// with no marks, and the answer box and assistive technology say what it asks for. The first New Puzzle of
-// the day is today's puzzle, unless Today's Puzzle came first; a new puzzle is never the one it replaces.
+// with no marks, and the answer box and assistive technology say what it asks for. New Puzzle makes one, and
+// Today's Puzzle gives the day's own; a new puzzle is never the one it replaces.
 void TGameTest::newAndTodaysPuzzlesHaveOneFilling_data() {
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<bool>("todays");
-    QTest::newRow("New Puzzle, the first of the day") << QStringList{"NewPuzzle"} << true;
+    QTest::newRow("New Puzzle") << QStringList{"NewPuzzle"} << false;
     QTest::newRow("New Puzzle, the second") << QStringList{"NewPuzzle", "NewPuzzle"} << false;
     QTest::newRow("New Puzzle, the third") << QStringList{"NewPuzzle", "NewPuzzle", "NewPuzzle"} << false;
     QTest::newRow("New Puzzle after Today's Puzzle") << QStringList{"TodaysPuzzle", "NewPuzzle"} << false;
@@ -312,89 +424,148 @@ void TGameTest::newAndTodaysPuzzlesHaveOneFilling() {
     QVERIFY2(fillings.size() == 1, qPrintable(fillings.join(QLatin1String(" / "))));
 }
 
-// A random source that draws the seed of the puzzle shown, twice, before another: New Puzzle, after the day's
-// own, shows the puzzle of that other seed, never the one that it replaces.
-void TGameTest::newPuzzleDrawsAgainWhereItsSeedGivesTheShownPuzzle() {
-    const std::uint32_t shownSeed = 189489;
-    const std::uint32_t otherSeed = 4000000000;  // above 2^31, where a signed seed would go wrong
-    const QList<std::uint32_t> seeds{shownSeed, shownSeed, shownSeed, otherSeed};
-    qsizetype drawn = 0;
-    form->SetRandomSource([&] { return seeds.at(std::min(drawn++, seeds.size() - 1)); });
-    command("NewPuzzle")->trigger();
-    QCOMPARE(drawn, 0);  // the day's own puzzle comes first, without a draw
-    command("NewPuzzle")->trigger();
-    QCOMPARE(drawn, 1);
-    const QString shown = shownPuzzle();
-
-    command("NewPuzzle")->trigger();
-    QCOMPARE(drawn, seeds.size());
-    const quillory::TPuzzleSettings other = quillory::MakePuzzle(otherSeed);
-    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString::fromStdString(other.Sentence));
-    QCOMPARE(child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text(),
-             QString::fromStdString(other.Letter1Text + other.Letter2Text));
-    QVERIFY(shownPuzzle() != shown);
-}
-
-// Over the day's own puzzle, typed in before it was given, the day's first New Puzzle draws a random one.
-void TGameTest::newPuzzleOverTheDaysOwnDrawsARandomOne() {
-    const QDate today = QDate::currentDate();
-    const quillory::TPuzzleSettings days = quillory::DayPuzzle(today.year(), today.month(), today.day());
-    child<QPlainTextEdit>("Memo1")->setPlainText(QString::fromStdString(days.Sentence));
-    child<QLineEdit>("Edit1")->setText(QString::fromStdString(days.Letter1Text));
-    child<QLineEdit>("Edit2")->setText(QString::fromStdString(days.Letter2Text));
-    const QString shown = shownPuzzle();
+// Whatever its source draws, New Puzzle makes the puzzle of that seed at the level chosen, or where that is
+// the puzzle shown, another; a seed above 2^31 too, where a signed seed would go wrong.
+void TGameTest::newPuzzleTakesItsSeedFromTheSource() {
+    const std::uint32_t seed = 4000000000;
     qsizetype drawn = 0;
     form->SetRandomSource([&] {
         ++drawn;
-        return 4000000000U;
+        return seed;
     });
     command("NewPuzzle")->trigger();
     QCOMPARE(drawn, 1);
-    QVERIFY(shownPuzzle() != shown);
-    QVERIFY2(answer().startsWith(QStringLiteral("A new puzzle: ")), qPrintable(answer()));
+    const quillory::TPuzzleSettings made = quillory::MakePuzzle(quillory::TLevel::Medium, seed);
+    QCOMPARE(shownPuzzle(), PuzzleText(made));
+    command("NewPuzzle")->trigger();
+    QCOMPARE(drawn, 2);
+    QVERIFY2(shownPuzzle() != PuzzleText(made), qPrintable(shownPuzzle()));
 }
 
-// A hint fills one box with its count in words and marks it with a tick; the others keep their guesses.
-void TGameTest::hintFillsOneBox_data() {
+// The level comes from the Difficulty submenu, by the mouse or by its keys; Medium until one is chosen. Every
+// New Puzzle makes a puzzle of the level chosen, as MeasureDifficulty grades it, and the next window starts
+// with the same choice.
+void TGameTest::newPuzzleMakesTheChosenLevel_data() {
+    QTest::addColumn<QStringList>("choices");  // a level's command, clicked in the menus, or keys to press
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none chosen") << QStringList{} << "Medium";
+    QTest::newRow("Easy, from the menus") << QStringList{"LevelEasy"} << "Easy";
+    QTest::newRow("Hard, from the menus") << QStringList{"LevelHard"} << "Hard";
+    QTest::newRow("Easy, Alt+G D E") << QStringList{"Alt+G, D, E"} << "Easy";
+    QTest::newRow("Hard, F10 D H") << QStringList{"F10, D, H"} << "Hard";
+    QTest::newRow("Medium after Hard") << QStringList{"LevelHard", "Alt+G, D, M"} << "Medium";
+}
+
+void TGameTest::newPuzzleMakesTheChosenLevel() {
+    QFETCH(QStringList, choices);
+    QFETCH(QString, chosen);
+    for (const QString& choice : choices) {
+        if (choice.startsWith(QLatin1String("Level"))) {
+            clickInMenus(command(qPrintable(choice)));
+        } else {
+            pressKeys(QKeySequence(choice));
+        }
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+    // Which level is checked, as the eye and assistive technology find it, and what each New Puzzle made.
+    const auto played = [this] {
+        QStringList seen;
+        for (const char* level : {"LevelEasy", "LevelMedium", "LevelHard"}) {
+            QAction* choice = command(level);
+            if (choice->isChecked()) {
+                seen.append(QString(choice->text()).remove(QLatin1Char('&')) + QStringLiteral(" checked"));
+            }
+        }
+        for (int made = 0; made < 2; ++made) {
+            command("NewPuzzle")->trigger();
+            seen.append(QString::fromStdString(
+                quillory::LevelName(quillory::LevelOf(quillory::MeasureDifficulty(shownSettings())))));
+        }
+        return seen.join(QStringLiteral(", "));
+    };
+    const QString expected = QStringLiteral("%1 checked, %1, %1").arg(chosen);
+    QCOMPARE(played(), expected);
+
+    delete form;
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(played(), expected);
+}
+
+// Each level is a radio item with its own mnemonic and a status tip, which assistive technology finds
+// checked or not.
+void TGameTest::theLevelsAreRadioItems() {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(child<QWidget>("DifficultyMenu"));
+    QStringList found;
+    for (int k = 0; k < menu->childCount(); ++k) {
+        QAccessibleInterface* item = menu->child(k);
+        const QAccessible::State state = item->state();
+        found.append(QStringLiteral("%1 (%2)%3%4")
+                         .arg(item->text(QAccessible::Name), item->text(QAccessible::Accelerator),
+                              state.checkable ? QStringLiteral(", checkable") : QString(),
+                              state.checked ? QStringLiteral(", checked") : QString()));
+    }
+    QCOMPARE(found, (QStringList{"Easy (Alt+E), checkable", "Medium (Alt+M), checkable, checked",
+                                 "Hard (Alt+H), checkable"}));
+    for (const char* level : {"LevelEasy", "LevelMedium", "LevelHard"}) {
+        QVERIFY2(!command(level)->statusTip().isEmpty(), level);
+        QVERIFY2(command(level)->actionGroup() != nullptr && command(level)->actionGroup()->isExclusive(),
+                 level);
+    }
+}
+
+// Three hints in a row about one box teach in steps: what the statement holds without its number words, then
+// with the player's words in, then the word itself, which only that step writes into the box, marked as
+// revealed. The first two leave every box and mark as they were. A later check keeps the revealed mark.
+void TGameTest::hintsTeachInSteps_data() {
     QTest::addColumn<QStringList>("switchedOff");
     QTest::addColumn<QString>("statement");  // empty: the first statement
     QTest::addColumn<QStringList>("guesses");
-    QTest::addColumn<QString>("filled");  // the box the hint fills, or none
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("checkedFirst");
+    // After each of three hints and then a check: the answer | the boxes; and what is heard after the check.
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("heard");
     // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen.
-    QTest::newRow("none held") << QStringList{} << QString() << QStringList{"0", "0", "0"} << "Edit3"
-                               << "six"
-                               << "Hint: the count of L's is six.";
-    QTest::newRow("the first held") << QStringList{} << QString() << QStringList{"6", "0", "0"} << "Edit4"
-                                    << "five"
-                                    << "Hint: the count of N's is five.";
-    QTest::newRow("two held, of the second filling")
-        << QStringList{} << QString() << QStringList{"six", "seven", "0"} << "Edit5"
-        << "seventeen"
-        << "Hint: the count of vowels is seventeen.";
-    QTest::newRow("a guess that is no number")
-        << QStringList{} << QString() << QStringList{"six", "banana", "16"} << "Edit4"
-        << "five"
-        << "Hint: the count of N's is five.";
-    QTest::newRow("all held") << QStringList{} << QString() << QStringList{"6", "seven", "17"} << QString()
-                              << QString() << "Every count holds already: there is nothing to reveal.";
-    QTest::newRow("no filling") << QStringList{"CheckBox2"} << QString() << QStringList{"0", "0", "0"}
-                                << QString() << QString() << "No solution";
+    QTest::newRow("the first box, over a check's marks")
+        << QStringList{} << QString() << QStringList{"0", "0", "0"} << true
+        << QStringList{
+               "Without its number words, the statement holds six L's: in \"rectangle\", \"holds\", \"L's\", "
+               "\"vowels\" and \"all\". | 0 cross, 0 cross, 0 cross",
+               "With your words filled in, it holds six L's, not zero. | 0 cross, 0 cross, 0 cross",
+               "Hint: the count of L's is six. | six star, 0 cross, 0 cross",
+               "Sorry, Six L's, zero N's, zero vowels Is not a solution | six star, 0 cross, 0 cross"} 
+        << "Sorry, Six L's, zero N's, zero vowels Is not a solution. L's: revealed. N's: this count does not hold. Vowels: this count does not hold.";
+    QTest::newRow("the box after one that holds, which a check then solves")
+        << QStringList{} << QString() << QStringList{"six", "banana", "16"} << false
+        << QStringList{
+               "Without its number words, the statement holds four N's: in \"rectangle\", \"N's\", \"and\" "
+               "and \"in\". | six no mark, banana no mark, 16 no mark",
+               "With your words filled in, it holds five N's. | six no mark, banana no mark, 16 no mark",
+               "Hint: the count of N's is five. | six tick, five star, 16 tick",
+               "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with 3 hints. | six tick, "
+               "five star, 16 tick"} 
+        << "Six L's, five N's, sixteen vowels is correct! Solved in 1 check with 3 hints. L's: this count holds. N's: revealed. Vowels: this count holds.";
     QTest::newRow("the vowels alone")
         << QStringList{"CheckBox1", "CheckBox2"} << "Count: __________ vowels, aaaaaaaaaa"
-        << QStringList{"0", "0", "0"} << "Edit5"
-        << "eighteen"
-        << "Hint: the count of vowels is eighteen.";
+        << QStringList{"0", "0", "0"} << false
+        << QStringList{
+               "Without its number words, the statement holds fourteen vowels. | 0 no mark, 0 no mark, 0 no "
+               "mark",
+               "With your words filled in, it holds sixteen vowels, not zero. | 0 no mark, 0 no mark, 0 no "
+               "mark",
+               "Hint: the count of vowels is eighteen. | 0 no mark, 0 no mark, eighteen star",
+               "Eighteen vowels is correct! | 0 no mark, 0 no mark, eighteen star"} 
+        << "Eighteen vowels is correct! Vowels: revealed.";
 }
 
-void TGameTest::hintFillsOneBox() {
+void TGameTest::hintsTeachInSteps() {
     QFETCH(QStringList, switchedOff);
     QFETCH(QString, statement);
     QFETCH(QStringList, guesses);
-    QFETCH(QString, filled);
-    QFETCH(QString, word);
-    QFETCH(QString, line);
+    QFETCH(bool, checkedFirst);
+    QFETCH(QStringList, seen);
+    QFETCH(QString, heard);
     for (const QString& name : switchedOff) {
         child<QCheckBox>(qPrintable(name))->setChecked(false);
     }
@@ -402,81 +573,82 @@ void TGameTest::hintFillsOneBox() {
         child<QPlainTextEdit>("Memo1")->setPlainText(statement);
     }
     typeGuesses(guesses);
-    command("Hint")->trigger();
-    const char* boxes[] = {"Edit3", "Edit4", "Edit5"};
-    for (int k = 0; k < 3; ++k) {
-        const bool fills = filled == QLatin1String(boxes[k]);
-        QCOMPARE(child<QLineEdit>(boxes[k])->text(), fills ? word : guesses[k]);
-        // The other boxes' marks after a hint are marksStayAfterEachHint's.
-        if (fills || filled.isEmpty()) {
-            QCOMPARE(shownMark(boxes[k]), fills ? QStringLiteral("tick") : QStringLiteral("no mark"));
-            QCOMPARE(shownVerdict(boxes[k]), fills ? Said(quillory::TCountVerdict::Holds) : QString());
+    if (checkedFirst) {
+        command("Check")->trigger();
+    }
+    QStringList shown;
+    for (int hint = 0; hint < 3; ++hint) {
+        command("Hint")->trigger();
+        shown.append(answer() + QStringLiteral(" | ") + shownBoxes());
+        QCOMPARE(announced(), briefly(answer()));
+    }
+    command("Check")->trigger();
+    shown.append(answer() + QStringLiteral(" | ") + shownBoxes());
+    QCOMPARE(shown, seen);
+    QCOMPARE(announced(), heard);
+    // The revealed mark's words, in the tooltip and for assistive technology.
+    for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
+        if (shownMark(box) == QLatin1String("star")) {
+            QCOMPARE(shownVerdict(box),
+                     QString::fromStdString(quillory::GuessMarkText(quillory::TGuessMark::Revealed)));
         }
     }
-    QCOMPARE(answer(), line);
-    QCOMPARE(announced(), QString::fromStdString(quillory::BriefAnnouncement({line.toStdString()})));
 }
 
-// Each hint passes over the boxes that earlier hints filled, so three of them fill a filling in.
-void TGameTest::threeHintsMakeTheStatementTrue() {
-    command("NewPuzzle")->trigger();
-    for (int k = 0; k < 3; ++k) {
+// The revealed mark is drawn in its box's own text colour, which reads on the box in the light, the dark and
+// the high-contrast schemes alike. Run at 100 % and 200 % too by CMake.
+void TGameTest::theRevealedMarkReadsInEveryScheme_data() {
+    QTest::addColumn<QPalette>("scheme");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << quillory::testing::DarkPalette();
+    QTest::newRow("high contrast") << quillory::testing::HighContrastPalette();
+}
+
+void TGameTest::theRevealedMarkReadsInEveryScheme() {
+    QFETCH(QPalette, scheme);
+    QApplication::setPalette(scheme);
+    for (int hint = 0; hint < 3; ++hint) {
         command("Hint")->trigger();
-        QVERIFY2(answer().startsWith(QStringLiteral("Hint: ")), qPrintable(answer()));
     }
-    QTest::mouseClick(child<QPushButton>("CheckitBtn"), Qt::LeftButton);
-    QVERIFY2(answer().endsWith(QStringLiteral(" is correct!")), qPrintable(answer()));
-    command("Hint")->trigger();
-    QCOMPARE(answer(), QStringLiteral("Every count holds already: there is nothing to reveal."));
+    QCOMPARE(shownBoxes(), QStringLiteral("six star, 0 cross, 0 cross"));
 }
 
-// After each hint every switched-on box is judged again, so that a box that an earlier hint filled keeps its
-// tick, and the hinted box has one: each row's guesses and marks after each hint in turn.
-void TGameTest::marksStayAfterEachHint_data() {
-    QTest::addColumn<QStringList>("switchedOff");
-    QTest::addColumn<QStringList>("guesses");
-    QTest::addColumn<QStringList>("afterEachHint");
-    // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen;
-    // with the vowels switched off, six L's and four N's.
-    QTest::newRow("from nothing, until nothing is left")
-        << QStringList{} << QStringList{"0", "0", "0"}
-        << QStringList{"six tick, 0 cross, 0 cross", "six tick, five tick, 0 cross",
-                       "six tick, five tick, sixteen tick", "six tick, five tick, sixteen tick"};
-    QTest::newRow("beside a guess that is no number")
-        << QStringList{} << QStringList{"six", "banana", "16"}
-        << QStringList{"six tick, five tick, 16 tick", "six tick, five tick, 16 tick"};
-    QTest::newRow("the vowels switched off")
-        << QStringList{"CheckBox3"} << QStringList{"0", "0", "0"}
-        << QStringList{"six tick, 0 cross, 0 no mark", "six tick, four tick, 0 no mark",
-                       "six tick, four tick, 0 no mark"};
+// A check that holds on the puzzle as it was given says so with how many checks and hints it took; on a
+// puzzle that the player has rewritten it says only that the filling holds.
+void TGameTest::checkSaysWhenItIsSolved_data() {
+    QTest::addColumn<QStringList>("steps");  // as playSteps takes them
+    QTest::addColumn<QString>("line");       // the answer after the last step, as filledIn takes it
+    QTest::newRow("at the first check")
+        << QStringList{"check six 5 Sixteen"}
+        << "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with no hints.";
+    QTest::newRow("after a check that does not hold")
+        << QStringList{"check six 4 sixteen", "check six 7 seventeen"}
+        << "Six L's, seven N's, seventeen vowels is correct!\nSolved in 2 checks with no hints.";
+    QTest::newRow("today's, filled in by hints")
+        << QStringList{"TodaysPuzzle", "Hint", "Hint", "Hint", "Hint", "Hint",
+                       "Hint",         "Hint", "Hint", "Hint", "Check"}
+        << "{filling} is correct!\nSolved No. {no} in 1 check with 9 hints.";
+    QTest::newRow("a rewritten letter")
+        << QStringList{"letter l", "check six 5 Sixteen"} << "Six l's, five N's, sixteen vowels is correct!";
 }
 
-void TGameTest::marksStayAfterEachHint() {
-    QFETCH(QStringList, switchedOff);
-    QFETCH(QStringList, guesses);
-    QFETCH(QStringList, afterEachHint);
-    for (const QString& name : switchedOff) {
-        child<QCheckBox>(qPrintable(name))->setChecked(false);
-    }
-    typeGuesses(guesses);
-    QStringList seen;
-    for (qsizetype hint = 0; hint < afterEachHint.size(); ++hint) {
-        command("Hint")->trigger();
-        QStringList boxes;
-        for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
-            boxes.append(child<QLineEdit>(box)->text() + QLatin1Char(' ') + shownMark(box));
-        }
-        seen.append(boxes.join(QStringLiteral(", ")));
-    }
-    QCOMPARE(seen.join(QStringLiteral(" / ")), afterEachHint.join(QStringLiteral(" / ")));
+void TGameTest::checkSaysWhenItIsSolved() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, line);
+    playSteps(steps);
+    const QString shown = answer();
+    const QString heard = announced();
+    QCOMPARE(shown, filledIn(line));
+    // Then each box's mark, which hintsTeachInSteps hears whole.
+    QVERIFY2(heard.startsWith(briefly(shown) + QLatin1Char(' ')), qPrintable(heard));
 }
 
-// Start Over puts back the puzzle being played as it was given, after edits to its statement, letters,
-// switches and guesses: the first puzzle, a made one or today's.
+// Start Over puts back the puzzle being played as it was given, after hints and edits to its statement,
+// letters, switches and guesses: the first puzzle, a made one or today's. What the hints revealed goes too.
 void TGameTest::startOverRestartsTheGivenPuzzle_data() {
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("the first puzzle") << QStringList{};
-    QTest::newRow("a made puzzle") << QStringList{"NewPuzzle", "NewPuzzle"};
+    QTest::newRow("a made puzzle") << QStringList{"NewPuzzle"};
     QTest::newRow("today's puzzle") << QStringList{"TodaysPuzzle"};
     QTest::newRow("a made puzzle after today's") << QStringList{"TodaysPuzzle", "NewPuzzle"};
 }
@@ -487,6 +659,11 @@ void TGameTest::startOverRestartsTheGivenPuzzle() {
         command(qPrintable(name))->trigger();
     }
     const QString given = shownPuzzle();
+    for (int hint = 0; hint < 3; ++hint) {
+        command("Hint")->trigger();
+    }
+    const QString revealed = child<QLineEdit>("Edit3")->text();
+    QCOMPARE(shownMark("Edit3"), QStringLiteral("star"));
     auto* statement = child<QPlainTextEdit>("Memo1");
     statement->setFocus();
     QTest::keyClicks(statement, QStringLiteral(" More."));
@@ -503,17 +680,84 @@ void TGameTest::startOverRestartsTheGivenPuzzle() {
 
     command("StartOver")->trigger();
     QCOMPARE(shownPuzzle(), given);
+    QStringList asDesigned;
     for (const char* box : {"Edit3", "Edit4", "Edit5"}) {
-        QCOMPARE(child<QLineEdit>(box)->text(), Designed.property(box, QStringLiteral("text")));
-        QCOMPARE(shownMark(box), QStringLiteral("no mark"));
+        asDesigned.append(Designed.property(box, QStringLiteral("text")) + QStringLiteral(" no mark"));
         QCOMPARE(shownVerdict(box), QString());
     }
+    QCOMPARE(shownBoxes(), asDesigned.join(QStringLiteral(", ")));
     QCOMPARE(answer(), QString::fromLatin1(quillory::StartOverLine));
     QCOMPARE(announced(), QString::fromLatin1(quillory::StartOverLine));
+    // The word that a hint revealed, typed back in, is the player's own guess now: a check judges it.
+    typeGuesses({revealed});
+    command("Check")->trigger();
+    QVERIFY2(shownMark("Edit3") != QLatin1String("star"), qPrintable(shownBoxes()));
     if (commands.isEmpty()) {
         QCOMPARE(statement->toPlainText(), InitialStatement);
         QCOMPARE(solvedFillings(),
                  (QStringList{"Six L's, five N's, sixteen vowels", "Six L's, seven N's, seventeen vowels"}));
+    }
+}
+
+// Copy Result puts on the clipboard how the game has gone, and on the next line a link to the puzzle shown,
+// with the level chosen and, for today's, its number; nothing of the filling. The answer box says so.
+void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
+    QTest::addColumn<QStringList>("steps");  // as playSteps takes them
+    QTest::addColumn<QString>("result");     // the first line, as filledIn takes it
+    QTest::addColumn<QString>("level");      // the link's
+    QTest::addColumn<bool>("todays");        // whether the link gives today's number
+    QTest::newRow("the first puzzle, unsolved")
+        << QStringList{} << "Quillory (Medium): not solved yet, 0 checks with no hints so far"
+        << "medium" << false;
+    QTest::newRow("the first puzzle, solved, Hard chosen")
+        << QStringList{"LevelHard", "check six 4 sixteen", "Hint", "check six 5 sixteen"}
+        << "Quillory (Medium): solved in 2 checks with 1 hint"
+        << "hard" << false;
+    QTest::newRow("today's, solved") << QStringList{"TodaysPuzzle", "Hint", "Hint", "Hint", "Hint", "Hint",
+                                                    "Hint",         "Hint", "Hint", "Hint", "Check"}
+                                     << "Quillory No. {no}, {date}: solved in 1 check with 9 hints"
+                                     << "medium" << true;
+    QTest::newRow("today's, its letter rewritten")
+        << QStringList{"TodaysPuzzle", "letter Q"}
+        << "Quillory No. {no}, {date}: not solved yet, 0 checks with no hints so far"
+        << "medium" << false;
+    QTest::newRow("a made one, Easy") << QStringList{"LevelEasy", "NewPuzzle"}
+                                      << "Quillory (Easy): not solved yet, 0 checks with no hints so far"
+                                      << "easy" << false;
+}
+
+void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    QFETCH(QString, level);
+    QFETCH(bool, todays);
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    playSteps(steps);
+    command("CopyResult")->trigger();
+    QCOMPARE(answer(), QString::fromLatin1(ResultCopiedLine));
+    QCOMPARE(announced(), briefly(answer()));
+
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.size(), 2);
+    QCOMPARE(copied[0], filledIn(result));
+    // The link: the page, and the puzzle as the boxes show it.
+    const QString page = QStringLiteral(QUILLORY_HOMEPAGE "#");
+    QVERIFY2(copied[1].startsWith(page), qPrintable(copied[1]));
+    const QMap<QString, QString> fields = FormFields(copied[1].mid(page.size()));
+    QCOMPARE(fields.value(QStringLiteral("s")), child<QPlainTextEdit>("Memo1")->toPlainText());
+    QCOMPARE(fields.value(QStringLiteral("a")) + fields.value(QStringLiteral("b")),
+             child<QLineEdit>("Edit1")->text() + child<QLineEdit>("Edit2")->text());
+    QCOMPARE(fields.value(QStringLiteral("on")), QStringLiteral("111"));
+    QCOMPARE(fields.value(QStringLiteral("level")), level);
+    QCOMPARE(fields.value(QStringLiteral("no")), todays ? filledIn(QStringLiteral("{no}")) : QString());
+    // No count of a filling, in words, in the result.
+    for (const QString& filling : solvedFillings()) {
+        for (const QString& count : filling.split(QStringLiteral(", "))) {
+            const QString word = count.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(!copied[0].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word),
+                                                            QRegularExpression::CaseInsensitiveOption)),
+                     qPrintable(word + QStringLiteral(" in ") + copied[0]));
+        }
     }
 }
 
@@ -525,12 +769,23 @@ void TGameTest::menusAreNamedForAssistiveTechnology_data() {
     QTest::addColumn<QStringList>("items");
     // The menu bar's role says what it is; a name would only repeat it.
     QTest::newRow("the menu bar") << "MenuBar" << QString() << QStringList{"Game (Alt+G)", "Help (Alt+H)"};
-    QTest::newRow("Game")
-        << "GameMenu"
-        << "Game"
-        << QStringList{
-               "New Puzzle (Ctrl+N)", "Today's Puzzle (Alt+T)", "", "Check My Guesses (F6)", "Hint (Ctrl+H)",
-               "Solve It (F5)",       "Start Over (Alt+O)",     "", "Quit (Ctrl+Q)"};
+    QTest::newRow("Game") << "GameMenu"
+                          << "Game"
+                          << QStringList{"New Puzzle (Ctrl+N)",
+                                         "Today's Puzzle (Alt+T)",
+                                         "Difficulty (Alt+D)",
+                                         "",
+                                         "Check My Guesses (F6)",
+                                         "Hint (Ctrl+H)",
+                                         "Solve It (F5)",
+                                         "Start Over (Alt+O)",
+                                         "",
+                                         "Copy Result (Ctrl+Shift+C)",
+                                         "",
+                                         "Quit (Ctrl+Q)"};
+    QTest::newRow("Difficulty") << "DifficultyMenu"
+                                << "Difficulty"
+                                << QStringList{"Easy (Alt+E)", "Medium (Alt+M)", "Hard (Alt+H)"};
     QTest::newRow("Help") << "HelpMenu"
                           << "Help"
                           << QStringList{"How to Play (F1)", "Keyboard Shortcuts (Alt+K)",
@@ -570,7 +825,7 @@ void TGameTest::howToPlayShowsTheRulesBesideThePuzzle() {
     QVERIFY2(!heard.contains(QLatin1Char('<')), qPrintable(heard));
 
     command("NewPuzzle")->trigger();
-    QVERIFY(answer().startsWith(QStringLiteral("Today's puzzle")));  // the first of the day
+    QVERIFY(answer().startsWith(QStringLiteral("A new puzzle: ")));
     command("HowToPlay")->trigger();
     QCOMPARE(form->findChildren<QDialog*>().size(), 1);
 
@@ -631,7 +886,8 @@ void TGameTest::howToPlayShowsItsTextWhole() {
                                                    .arg(room.height())));
 }
 
-// Keyboard Shortcuts lists each command that has keys, by its name, with every key that the platform gave it.
+// Keyboard Shortcuts lists each command that has keys, by its name, with every key that the platform gave it,
+// and the keys that open the menus and press the buttons.
 void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
     command("KeyboardShortcuts")->trigger();
     auto* dialog = form->findChild<QDialog*>(QStringLiteral("KeyboardShortcutsDialog"));
@@ -651,8 +907,16 @@ void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
         }
     }
     withKeys.sort();
-    QCOMPARE(withKeys,
-             (QStringList{"Check My Guesses", "Hint", "How to Play", "New Puzzle", "Quit", "Solve It"}));
+    QCOMPARE(withKeys, (QStringList{"Check My Guesses", "Copy Result", "Hint", "How to Play", "New Puzzle",
+                                    "Quit", "Solve It"}));
+    // And the keys that no command holds, each beside what it does.
+    for (const auto& [name, keys] : {std::pair{"Open the menus", "F10"}, std::pair{"Solve it!", "Alt+S"},
+                                     std::pair{"Check my guesses", "Alt+C"}}) {
+        QVERIFY2(heard.contains(QRegularExpression(QRegularExpression::escape(QLatin1String(name)) +
+                                                   QStringLiteral("\\s*") +
+                                                   QRegularExpression::escape(QLatin1String(keys)))),
+                 qPrintable(heard));
+    }
     // And the keys work from there.
     QTRY_VERIFY(dialog->isActiveWindow());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);

@@ -1,6 +1,7 @@
 // A verdict mark's shape as a reader tells it: where the ink lies on a 3 x 3 grid over the ink's own bounds.
 // The tick leaves its top left and bottom right empty, the cross fills its four corners and its middle, the
-// question mark fills its top and its dot and leaves both bottom corners empty.
+// question mark fills its top and its dot and leaves both bottom corners empty, the star fills its top's
+// middle and its middle row, has ink in both bottom corners and leaves both top corners all but empty.
 #pragma once
 
 #include <QColor>
@@ -13,8 +14,8 @@
 
 namespace quillory::testing {
 
-// "tick", "cross", "question mark", "no mark" where no pixel in `area` is near `ink`, or the grid's ink
-// shares in percent, row by row, for anything else.
+// "tick", "cross", "question mark", "star", "no mark" where no pixel in `area` is near `ink`, or the grid's
+// ink shares in percent, row by row, for anything else.
 inline QString MarkShape(const QImage& picture, QRect area, const QColor& ink) {
     area &= picture.rect();
     const auto isInk = [&](int x, int y) {
@@ -60,6 +61,11 @@ inline QString MarkShape(const QImage& picture, QRect area, const QColor& ink) {
     }
     if (full(1) && full(7) && empty(6) && empty(8)) {
         return QStringLiteral("question mark");
+    }
+    // A small star's legs are a pixel or two wide: some ink in each bottom corner is enough.
+    if (share[0] < 10 && full(1) && share[2] < 10 && full(3) && full(4) && full(5) && share[6] >= 10 &&
+        share[8] >= 10) {
+        return QStringLiteral("star");
     }
     QString grid;
     for (const int cell : share) {

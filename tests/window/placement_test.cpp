@@ -110,8 +110,8 @@ void TPlacementTest::answerComesIntoViewAfterEachCommand_data() {
     QTest::newRow("Solve it!") << "SolveitBtn" << QKeySequence();
     QTest::newRow("Check my guesses") << "CheckitBtn" << QKeySequence();
     QTest::newRow("Enter in a guess box") << "Edit3" << QKeySequence(Qt::Key_Return);
-    // After the day's own puzzle, which the first New Puzzle gives, a random one.
-    QTest::newRow("New Puzzle") << "Edit1" << QKeySequence(QStringLiteral("Ctrl+N, Ctrl+N"));
+    QTest::newRow("New Puzzle") << "Edit1" << QKeySequence(QStringLiteral("Ctrl+N"));
+    QTest::newRow("Copy Result") << "Edit2" << QKeySequence(QStringLiteral("Ctrl+Shift+C"));
     QTest::newRow("Hint") << "Edit4" << QKeySequence(QStringLiteral("Ctrl+H"));
 }
 

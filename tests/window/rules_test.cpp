@@ -39,8 +39,8 @@ private slots:
     void aBoxCountsCodePoints();
     void theEngineGetsWellFormedText_data();
     void theEngineGetsWellFormedText();
-    void eachVerdictHasItsOwnMark_data();
-    void eachVerdictHasItsOwnMark();
+    void eachMarkHasItsOwnShape_data();
+    void eachMarkHasItsOwnShape();
     void theWindowIsMaximisedWhereTheDesignDoesNotFit_data();
     void theWindowIsMaximisedWhereTheDesignDoesNotFit();
 };
@@ -296,26 +296,27 @@ void TRulesTest::theEngineGetsWellFormedText() {
     QCOMPARE(QByteArray::fromStdString(quillory::WellFormedUtf8(text)), utf8);
 }
 
-void TRulesTest::eachVerdictHasItsOwnMark_data() {
-    QTest::addColumn<quillory::TCountVerdict>("verdict");
+void TRulesTest::eachMarkHasItsOwnShape_data() {
+    QTest::addColumn<quillory::TGuessMark>("mark");
     QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("size");
     QTest::addColumn<qreal>("scale");
     for (const int size : {12, 16, 32}) {
         for (const qreal scale : {1.0, 1.5, 2.0}) {
             const QByteArray at = QByteArray::number(size) + " px at " + QByteArray::number(scale);
-            QTest::newRow("holds, " + at) << quillory::TCountVerdict::Holds << "tick" << size << scale;
+            QTest::newRow("holds, " + at) << quillory::TGuessMark::Holds << "tick" << size << scale;
             QTest::newRow("does not hold, " + at)
-                << quillory::TCountVerdict::DoesNotHold << "cross" << size << scale;
+                << quillory::TGuessMark::DoesNotHold << "cross" << size << scale;
             QTest::newRow("not a number, " + at)
-                << quillory::TCountVerdict::NotANumber << "question mark" << size << scale;
+                << quillory::TGuessMark::NotANumber << "question mark" << size << scale;
+            QTest::newRow("revealed, " + at) << quillory::TGuessMark::Revealed << "star" << size << scale;
         }
     }
 }
 
 // Drawn on a clear ground in the box's own text colour, which need not be the window's.
-void TRulesTest::eachVerdictHasItsOwnMark() {
-    QFETCH(quillory::TCountVerdict, verdict);
+void TRulesTest::eachMarkHasItsOwnShape() {
+    QFETCH(quillory::TGuessMark, mark);
     QFETCH(QString, shape);
     QFETCH(int, size);
     QFETCH(qreal, scale);
@@ -324,11 +325,11 @@ void TRulesTest::eachVerdictHasItsOwnMark() {
     palette.setColor(QPalette::Text, QColor(0x1a237e));
     palette.setColor(QPalette::WindowText, QColor(0x7f0000));
     box.setPalette(palette);
-    const QImage drawn = quillory::VerdictMark(verdict, &box).pixmap(QSize(size, size), scale).toImage();
+    const QImage drawn = quillory::GuessMark(mark, &box).pixmap(QSize(size, size), scale).toImage();
     QCOMPARE(drawn.size(), QSize(size, size) * scale);
     QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(quillory::testing::MarkShape(drawn, drawn.rect(), QColor(0x1a237e)), shape);
-    QVERIFY(quillory::VerdictMark(quillory::TCountVerdict::NotTested, &box).isNull());
+    QVERIFY(quillory::GuessMark(quillory::TGuessMark::None, &box).isNull());
 }
 
 // An icon of 16 x 16 pixels, transparent around a square of 8 x 8 in the ink, of which the given share of

@@ -2,7 +2,8 @@
 """The window as a screen reader hears it: listens on AT-SPI, as Orca does, for what the program presents
 whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
 Check's line and that box's verdict; a press of "Solve it!" must present the fillings; New Puzzle, from the Game
-menu, the first of the day, today's puzzle's number and what it asks for; and Hint the count that it fills in.
+menu, what the new puzzle asks for; and three Hints in a row, first what the statement holds without its number
+words and at the third the count that it fills in.
 
 Run: screen_reader_test.py PROGRAM, on an X display, in a D-Bus session of its own started there
 (dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it (gir1.2-atspi-2.0,
@@ -11,6 +12,7 @@ python3-gi).
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -76,7 +78,10 @@ def main():
         loop.run()
         return heard[count - 1] if len(heard) >= count else f"nothing presented after {heard}"
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The program's settings in a folder of the test's own, never the user's.
+    settings = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       XDG_CONFIG_HOME=settings.name)
     program = subprocess.Popen([sys.argv[1]], env=environment)
     failures = []
     try:
@@ -121,26 +126,29 @@ def main():
         Atspi.Action.do_action(commands["New Puzzle"], 0)
         made = until_heard(4)
         letters = [text_of(find(app, Atspi.Role.TEXT, name)) for name in ("First tested letter", "Second tested letter")]
-        # The first New Puzzle of the day gives today's puzzle.
-        expected = f"Today's puzzle, No. …: find the counts of {letters[0]}'s, {letters[1]}'s and vowels."
-        head, tail = expected.split("…")
-        if not (made.startswith(head) and made.endswith(tail)):
+        expected = f"A new puzzle: find the counts of {letters[0]}'s, {letters[1]}'s and vowels."
+        if made != expected:
             failures.append(f"after New Puzzle: {made!r}, not {expected!r}")
 
-        Atspi.Action.do_action(commands["Hint"], 0)
-        hinted = until_heard(5)
-        # The hint names its count and says the word that it wrote into that count's guess box.
+        # Three hints about one box: the first teaches without the number words, the third fills the box in.
+        hinted = []
+        for presented in (5, 6, 7):
+            Atspi.Action.do_action(commands["Hint"], 0)
+            hinted.append(until_heard(presented))
+        if not hinted[0].startswith("Without its number words, the statement holds "):
+            failures.append(f"after the first Hint: {hinted[0]!r}")
+        # The third names its count and says the word that it wrote into that count's guess box.
         counts = {f"{letters[0]}'s": f"Guess for the count of {letters[0]}'s",
                   f"{letters[1]}'s": f"Guess for the count of {letters[1]}'s",
                   "vowels": "Guess for the count of vowels"}
-        said = [(count, box) for count, box in counts.items() if hinted.startswith(f"Hint: the count of {count} is ")]
+        said = [(count, box) for count, box in counts.items() if hinted[2].startswith(f"Hint: the count of {count} is ")]
         if not said:
-            failures.append(f"after Hint: {hinted!r}, which names no count of the puzzle")
+            failures.append(f"after the third Hint: {hinted[2]!r}, which names no count of the puzzle")
         else:
             count, box = said[0]
             expected = f"Hint: the count of {count} is {text_of(find(app, Atspi.Role.TEXT, box))}."
-            if hinted != expected:
-                failures.append(f"after Hint: {hinted!r}, not {expected!r}, as its box holds it")
+            if hinted[2] != expected:
+                failures.append(f"after the third Hint: {hinted[2]!r}, not {expected!r}, as its box holds it")
     finally:
         program.terminate()
         program.wait()
