@@ -1,5 +1,7 @@
 #include "count_names.h"
 
+#include <utility>
+
 namespace quillory {
 namespace {
 
@@ -49,17 +51,19 @@ std::string GuessBoxName(const TPuzzleSettings& settings, std::size_t count) {
     return "Guess for the count of " + CountName(settings, count);
 }
 
+std::string CountLine(const TPuzzleSettings& settings, std::size_t count, std::string words) {
+    return WithInitial(CountName(settings, count), Case::Upper) + ": " +
+           WithInitial(std::move(words), Case::Lower);
+}
+
 std::vector<std::string> CountVerdictLines(const TPuzzleSettings& settings,
                                            const std::array<TCountVerdict, 3>& verdicts) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < verdicts.size(); ++k) {
         std::string verdict = VerdictText(verdicts[k]);
-        if (verdict.empty()) {
-            continue;
+        if (!verdict.empty()) {
+            lines.push_back(CountLine(settings, k, std::move(verdict)));
         }
-        // The name begins the sentence; the verdict, written to stand alone, goes on after the colon.
-        lines.push_back(WithInitial(CountName(settings, k), Case::Upper) + ": " +
-                        WithInitial(verdict, Case::Lower));
     }
     return lines;
 }

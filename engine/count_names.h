@@ -23,6 +23,10 @@ namespace quillory {
 // Such as "Guess for the count of L's".
 [[nodiscard]] std::string GuessBoxName(const TPuzzleSettings& settings, std::size_t count);
 
+// A line that says something of one count by its name, such as "L's: this count holds": the name begins the
+// sentence, and the words, written to stand alone, go on after the colon.
+[[nodiscard]] std::string CountLine(const TPuzzleSettings& settings, std::size_t count, std::string words);
+
 // One line for each judged count, in order, such as "L's: this count holds"; none for a count NotTested.
 [[nodiscard]] std::vector<std::string> CountVerdictLines(const TPuzzleSettings& settings,
                                                          const std::array<TCountVerdict, 3>& verdicts);

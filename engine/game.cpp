@@ -394,9 +394,20 @@ std::string GuessMarkText(TGuessMark mark) {
         case TGuessMark::NotANumber:
             return VerdictText(TCountVerdict::NotANumber);
         case TGuessMark::Revealed:
-            return "revealed";
+            return "Revealed by a hint";
     }
     return {};
+}
+
+std::vector<std::string> GuessMarkLines(const TPuzzleSettings& settings,
+                                        const std::array<TGuessMark, 3>& marks) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        if (marks[k] != TGuessMark::None) {
+            lines.push_back(CountLine(settings, k, GuessMarkText(marks[k])));
+        }
+    }
+    return lines;
 }
 
 std::string LevelName(TLevel level) {

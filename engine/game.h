@@ -117,8 +117,13 @@ struct THintAnswer {
 // "Not solved yet: 2 checks with 1 hint so far."
 [[nodiscard]] std::string SolvedLine(const TGame& game);
 
-// The words of a mark for assistive technology and tooltips, such as "revealed"; empty for None.
+// The words of a mark for assistive technology and tooltips, such as "Revealed by a hint"; empty for None.
 [[nodiscard]] std::string GuessMarkText(TGuessMark mark);
+
+// What assistive technology hears of the marks, as the eye sees them all at once: a line for each box that
+// shows one, in the boxes' order, by its count's name, such as "L's: revealed by a hint".
+[[nodiscard]] std::vector<std::string> GuessMarkLines(const TPuzzleSettings& settings,
+                                                      const std::array<TGuessMark, 3>& marks);
 
 // "Easy", "Medium", "Hard"; LevelFromName reads those names in any case of A-Z, as the fragment's lower-case
 // ones, and gives Medium for any other text.

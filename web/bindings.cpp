@@ -15,13 +15,14 @@
 //   firstGame(puzzle), madeGame(shown puzzle, level, seed), dayGame(year, month, day),
 //   linkedGame(puzzle, level, dayNumber), startOver(game) -> game;
 //   gameLine(game), solvedLine(game), shareText(game, link) -> string;
-//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said};
-//   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said};
-//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=...";
-//   levelName(0, 1 or 2) -> the level's name, in the order Easy, Medium, Hard; levelFromName(text) -> the
-//   name of the level that a fragment's text reads as.
+//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said, heard};
+//   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said,
+//   heard}; puzzleFragment(shown puzzle, game, chosen level) -> "#s=..."; levelName(0, 1 or 2) -> the level's
+//   name, in the order Easy, Medium, Hard; levelFromName(text) -> the name of the level that a fragment's
+//   text reads as.
 // lines are the answer box's lines joined with line feeds; marks are what each guess box shows, by name, and
-// said their words (empty for "None").
+// said their words (empty for "None"); heard is a line for each mark, by its count's name, for assistive
+// technology.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -248,6 +249,7 @@ struct GameAnswer {
     std::string lines;
     ThreeTexts marks;
     ThreeTexts said;
+    emscripten::val heard = emscripten::val::array();
 };
 
 struct GameHintAnswer {
@@ -258,6 +260,7 @@ struct GameHintAnswer {
     std::string word;
     ThreeTexts marks;
     ThreeTexts said;
+    emscripten::val heard = emscripten::val::array();
 };
 
 void NameMarks(const std::array<TGuessMark, 3>& marks, ThreeTexts& names, ThreeTexts& said) {
@@ -286,7 +289,11 @@ TGame LinkedGame(const TPuzzleSettings& puzzle, const std::string& level, double
 GameAnswer CheckGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
                      const std::string& guess2, const std::string& guess3) {
     const quillory::TGameAnswer answer = quillory::CheckGame(game, shown, guess1, guess2, guess3);
-    GameAnswer result{game, Joined(answer.Lines), {}, {}};
+    GameAnswer result{game,
+                      Joined(answer.Lines),
+                      {},
+                      {},
+                      emscripten::val::array(quillory::GuessMarkLines(shown, answer.Marks))};
     NameMarks(answer.Marks, result.marks, result.said);
     return result;
 }
@@ -294,7 +301,11 @@ GameAnswer CheckGame(const TPuzzleSettings& shown, TGame game, const std::string
 GameHintAnswer HintGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
                         const std::string& guess2, const std::string& guess3) {
     const quillory::THintAnswer hint = quillory::HintGame(game, shown, guess1, guess2, guess3);
-    GameHintAnswer result{game, Joined(hint.Answer.Lines), hint.Step, hint.Box, hint.Word, {}, {}};
+    GameHintAnswer result{
+        game,      Joined(hint.Answer.Lines),
+        hint.Step, hint.Box,
+        hint.Word, {},
+        {},        emscripten::val::array(quillory::GuessMarkLines(shown, hint.Answer.Marks))};
     NameMarks(hint.Answer.Marks, result.marks, result.said);
     return result;
 }
@@ -389,7 +400,8 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .field("game", &GameAnswer::game)
         .field("lines", &GameAnswer::lines)
         .field("marks", &GameAnswer::marks)
-        .field("said", &GameAnswer::said);
+        .field("said", &GameAnswer::said)
+        .field("heard", &GameAnswer::heard);
     emscripten::value_object<GameHintAnswer>("GameHintAnswer")
         .field("game", &GameHintAnswer::game)
         .field("lines", &GameHintAnswer::lines)
@@ -397,7 +409,8 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .field("box", &GameHintAnswer::box)
         .field("word", &GameHintAnswer::word)
         .field("marks", &GameHintAnswer::marks)
-        .field("said", &GameHintAnswer::said);
+        .field("said", &GameHintAnswer::said)
+        .field("heard", &GameHintAnswer::heard);
     emscripten::function("firstGame", &OnPuzzle<&FirstGame>::Call);
     emscripten::function("madeGame", &OnPuzzle<&MadeGame>::Call);
     emscripten::function("dayGame", &DayGame);

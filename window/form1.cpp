@@ -26,7 +26,6 @@
 #include "game_menu.h"
 #include "how_to_play_dialog.h"
 #include "level_choice.h"
-#include "mark_lines.h"
 #include "mark_overlay.h"
 #include "puzzle_maker.h"
 #include "readable_colour.h"
@@ -366,7 +365,7 @@ void TForm1::CheckitBtnClick() {
     ShowMarks(answer.Marks);
     // The lines, then each box's mark, as the eye sees them all at once.
     std::vector<std::string> announced = answer.Lines;
-    for (std::string& line : MarkLines(settings, answer.Marks)) {
+    for (std::string& line : quillory::GuessMarkLines(settings, answer.Marks)) {
         announced.push_back(std::move(line));
     }
     ShowAnswer(answer.Lines, announced);

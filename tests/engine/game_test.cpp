@@ -432,7 +432,12 @@ TEST(Game, SaysEachMarkInTheVerdictsWords) {
     EXPECT_EQ(GuessMarkText(TGuessMark::Holds), VerdictText(TCountVerdict::Holds));
     EXPECT_EQ(GuessMarkText(TGuessMark::DoesNotHold), VerdictText(TCountVerdict::DoesNotHold));
     EXPECT_EQ(GuessMarkText(TGuessMark::NotANumber), VerdictText(TCountVerdict::NotANumber));
-    EXPECT_EQ(GuessMarkText(TGuessMark::Revealed), "revealed");
+    EXPECT_EQ(GuessMarkText(TGuessMark::Revealed), "Revealed by a hint");
+    const TPuzzleSettings puzzle{"", "l", "N"};
+    EXPECT_EQ(GuessMarkLines(puzzle, {TGuessMark::Revealed, TGuessMark::None, TGuessMark::DoesNotHold}),
+              (std::vector<std::string>{"L's: revealed by a hint", "Vowels: this count does not hold"}));
+    EXPECT_EQ(GuessMarkLines(puzzle, {TGuessMark::None, TGuessMark::NotANumber, TGuessMark::None}),
+              (std::vector<std::string>{"N's: not a number from 0 to 99"}));
 }
 
 TEST(Game, NamesTheLevelsAndReadsTheirNames) {

@@ -65,7 +65,7 @@ describe("the page's game", untestable ? { skip: untestable } : {}, () => {
     assert.deepEqual(played.check, [
       "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with 3 hints.",
       "Revealed Holds Holds",
-      "revealed",
+      "Revealed by a hint",
     ]);
     assert.equal(played.share, "Quillory (Medium): solved in 1 check with 3 hints\nhttps://quillory.example/");
     assert.deepEqual([played.origin, played.level], ["First", "Medium"]);

@@ -535,7 +535,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "With your words filled in, it holds six L's, not zero. | 0 cross, 0 cross, 0 cross",
                "Hint: the count of L's is six. | six star, 0 cross, 0 cross",
                "Sorry, Six L's, zero N's, zero vowels Is not a solution | six star, 0 cross, 0 cross"} 
-        << "Sorry, Six L's, zero N's, zero vowels Is not a solution. L's: revealed. N's: this count does not hold. Vowels: this count does not hold.";
+        << "Sorry, Six L's, zero N's, zero vowels Is not a solution. L's: revealed by a hint. N's: this count does not hold. Vowels: this count does not hold.";
     QTest::newRow("the box after one that holds, which a check then solves")
         << QStringList{} << QString() << QStringList{"six", "banana", "16"} << false
         << QStringList{
@@ -545,7 +545,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "Hint: the count of N's is five. | six tick, five star, 16 tick",
                "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with 3 hints. | six tick, "
                "five star, 16 tick"} 
-        << "Six L's, five N's, sixteen vowels is correct! Solved in 1 check with 3 hints. L's: this count holds. N's: revealed. Vowels: this count holds.";
+        << "Six L's, five N's, sixteen vowels is correct! Solved in 1 check with 3 hints. L's: this count holds. N's: revealed by a hint. Vowels: this count holds.";
     QTest::newRow("the vowels alone")
         << QStringList{"CheckBox1", "CheckBox2"} << "Count: __________ vowels, aaaaaaaaaa"
         << QStringList{"0", "0", "0"} << false
@@ -556,7 +556,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "mark",
                "Hint: the count of vowels is eighteen. | 0 no mark, 0 no mark, eighteen star",
                "Eighteen vowels is correct! | 0 no mark, 0 no mark, eighteen star"} 
-        << "Eighteen vowels is correct! Vowels: revealed.";
+        << "Eighteen vowels is correct! Vowels: revealed by a hint.";
 }
 
 void TGameTest::hintsTeachInSteps() {
