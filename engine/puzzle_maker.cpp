@@ -83,16 +83,6 @@ void ReplaceMark(std::string& text, std::string_view mark, char letter) {
     }
 }
 
-// The murmur3 finaliser: a bijection of 32-bit values, so distinct days keep distinct seeds.
-constexpr std::uint32_t Mix32(std::uint32_t value) {
-    value ^= value >> 16U;
-    value *= 0x85EBCA6BU;
-    value ^= value >> 13U;
-    value *= 0xC2B2AE35U;
-    value ^= value >> 16U;
-    return value;
-}
-
 bool HasOneFilling(const TPuzzleSettings& candidate) {
     TWordCountRec sentence;
     TWordTable table;
@@ -287,13 +277,6 @@ TPuzzleSettings DayPuzzle(std::int32_t year, std::int32_t month, std::int32_t da
     return pool[static_cast<std::size_t>(FloorMod(levelDays - 1, static_cast<std::int64_t>(pool.size())))];
 }
 
-std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day) {
-    // Wraps modulo 2^32, as unsigned arithmetic does on every platform.
-    const std::uint32_t date = static_cast<std::uint32_t>(year) * 10000U +
-                               static_cast<std::uint32_t>(month) * 100U + static_cast<std::uint32_t>(day);
-    return Mix32(date);
-}
-
 namespace {
 
 // "count of L's" or "counts of L's, N's and vowels": what the puzzle's switched-on counts ask for, or
@@ -333,11 +316,15 @@ std::string NewPuzzleLine(const TPuzzleSettings& settings) {
     return "A new puzzle: find the " + asked + ".";
 }
 
+std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return std::to_string(day) + " " + std::string(MonthNames.at(static_cast<std::size_t>(month - 1))) + " " +
+           std::to_string(year);
+}
+
 std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year, std::int32_t month,
                           std::int32_t day) {
-    std::string line =
-        "Today's puzzle, No. " + std::to_string(DayNumber(year, month, day)) + ", " + std::to_string(day) +
-        " " + std::string(MonthNames.at(static_cast<std::size_t>(month - 1))) + " " + std::to_string(year);
+    std::string line = "Today's puzzle, No. " + std::to_string(DayNumber(year, month, day)) + ", " +
+                       DateText(year, month, day);
     const std::string asked = AskedCounts(settings);
     if (asked.empty()) {
         return line + ", with every count switched off: there is nothing to find.";

@@ -32,9 +32,6 @@
 // puzzle comes back only after as many of its days as its pool holds, more than five years for each level.
 // The three take a valid date of any 32-bit year.
 //
-// DateSeed gives a date a seed of its own: distinct dates from year 0 to year 429495 (months 1 to 12, days
-// 1 to 31) give distinct seeds. It takes any three numbers and checks no calendar.
-//
 // NewPuzzleLine announces a puzzle by what it asks for, such as
 // "A new puzzle: find the counts of T's, S's and vowels.", naming each switched-on count with its letter
 // box's text as typed, as the answer phrases do. DayPuzzleLine announces the day's puzzle with its number
@@ -140,7 +137,8 @@ struct TDifficulty {
 [[nodiscard]] TLevel DayLevel(std::int32_t year, std::int32_t month, std::int32_t day);
 [[nodiscard]] TPuzzleSettings DayPuzzle(std::int32_t year, std::int32_t month, std::int32_t day);
 
-[[nodiscard]] std::uint32_t DateSeed(std::int32_t year, std::int32_t month, std::int32_t day);
+// A valid date in English, such as "2 January 2027", as DayPuzzleLine writes it.
+[[nodiscard]] std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day);
 
 [[nodiscard]] std::string NewPuzzleLine(const TPuzzleSettings& settings);
 [[nodiscard]] std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year,

@@ -1,10 +1,27 @@
 // The page's way into the engine: the window's two commands, with the controls' values in and the answer
 // box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's
-// puzzle, the hint and their lines, and Start over's; how to play; each box's limit and the line that says a
-// text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of an answer.
+// puzzle, the hint and their lines, and Start over's; the game that the page plays; how to play; each box's
+// limit and the line that says a text was cut to it, and the links' lines; the guess boxes' names; and the
+// brief announcement of an answer.
 // Strings cross as UTF-8. A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1,
 // countLetter2, countVowels, before any others, and goes out as an object with those six fields. Verdicts and
-// hint kinds cross by their names in the engine ("Holds", "Reveal").
+// hint kinds cross by their names in the engine ("Holds", "Reveal"), and so do a game's marks ("Holds",
+// "Revealed", "None"), its origin ("First", "Made", "Day", "Link") and levels ("Easy", "Medium", "Hard").
+//
+// The game is a plain object, so that the page can keep it in history.state: {given (a puzzle), origin,
+// level, date: {year, month, day}, dayNumber, checks, hints, revealed: [three words], hintBox, hintStep,
+// solved, solvedChecks, solvedHints}. The page passes it back as it got it, and each command that changes it
+// returns the changed game:
+//   firstGame(puzzle), madeGame(shown puzzle, level, seed), dayGame(year, month, day),
+//   linkedGame(puzzle, level, dayNumber), startOver(game) -> game;
+//   gameLine(game), solvedLine(game), shareText(game, link) -> string;
+//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said};
+//   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said};
+//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=...";
+//   levelName(0, 1 or 2) -> the level's name, in the order Easy, Medium, Hard; levelFromName(text) -> the
+//   name of the level that a fragment's text reads as.
+// lines are the answer box's lines joined with line feeds; marks are what each guess box shows, by name, and
+// said their words (empty for "None").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -12,12 +29,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "announcement.h"
 #include "box_limits.h"
 #include "commands.h"
 #include "count_names.h"
+#include "game.h"
 #include "hint.h"
 #include "how_to_play.h"
 #include "links.h"
@@ -40,10 +59,7 @@ struct OnPuzzle<Command> {
 };
 
 // The answer lines as the answer box shows them: one after another, separated by line feeds.
-std::string Solve(const TPuzzleSettings& settings) {
-    quillory::TWordCountRec sentenceTally;
-    quillory::TWordTable wordTable;
-    const auto lines = quillory::SolvePuzzle(settings, sentenceTally, wordTable);
+std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) {
@@ -52,6 +68,12 @@ std::string Solve(const TPuzzleSettings& settings) {
         text += lines[k];
     }
     return text;
+}
+
+std::string Solve(const TPuzzleSettings& settings) {
+    quillory::TWordCountRec sentenceTally;
+    quillory::TWordTable wordTable;
+    return Joined(quillory::SolvePuzzle(settings, sentenceTally, wordTable));
 }
 
 const char* VerdictName(quillory::TCountVerdict verdict) {
@@ -154,6 +176,147 @@ std::string Announcement(const emscripten::val& lines) {
     return quillory::BriefAnnouncement(emscripten::vecFromJSArray<std::string>(lines));
 }
 
+using quillory::TGame;
+using quillory::TGuessMark;
+using quillory::TLevel;
+using quillory::TPuzzleOrigin;
+
+const char* GuessMarkName(TGuessMark mark) {
+    switch (mark) {
+        case TGuessMark::None:
+            break;
+        case TGuessMark::Holds:
+            return "Holds";
+        case TGuessMark::DoesNotHold:
+            return "DoesNotHold";
+        case TGuessMark::NotANumber:
+            return "NotANumber";
+        case TGuessMark::Revealed:
+            return "Revealed";
+    }
+    return "None";
+}
+
+constexpr std::array<TPuzzleOrigin, 4> Origins{TPuzzleOrigin::First, TPuzzleOrigin::Made, TPuzzleOrigin::Day,
+                                               TPuzzleOrigin::Link};
+
+const char* OriginName(TPuzzleOrigin origin) {
+    switch (origin) {
+        case TPuzzleOrigin::First:
+            break;
+        case TPuzzleOrigin::Made:
+            return "Made";
+        case TPuzzleOrigin::Day:
+            return "Day";
+        case TPuzzleOrigin::Link:
+            return "Link";
+    }
+    return "First";
+}
+
+// The game's fields that have no type of their own in JavaScript, by name or as a number.
+std::string GameOrigin(const TGame& game) {
+    return OriginName(game.Origin);
+}
+
+void SetGameOrigin(TGame& game, std::string name) {
+    for (const TPuzzleOrigin origin : Origins) {
+        if (name == OriginName(origin)) {
+            game.Origin = origin;
+        }
+    }
+}
+
+std::string GameLevel(const TGame& game) {
+    return quillory::LevelName(game.Level);
+}
+
+void SetGameLevel(TGame& game, std::string name) {
+    game.Level = quillory::LevelFromName(name);
+}
+
+// A JavaScript number holds every day number exactly.
+double GameDayNumber(const TGame& game) {
+    return static_cast<double>(game.DayNumber);
+}
+
+void SetGameDayNumber(TGame& game, double number) {
+    game.DayNumber = static_cast<std::int64_t>(number);
+}
+
+struct GameAnswer {
+    TGame game;
+    std::string lines;
+    ThreeTexts marks;
+    ThreeTexts said;
+};
+
+struct GameHintAnswer {
+    TGame game;
+    std::string lines;
+    std::int32_t step = 0;
+    std::size_t box = 0;
+    std::string word;
+    ThreeTexts marks;
+    ThreeTexts said;
+};
+
+void NameMarks(const std::array<TGuessMark, 3>& marks, ThreeTexts& names, ThreeTexts& said) {
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        names[k] = GuessMarkName(marks[k]);
+        said[k] = quillory::GuessMarkText(marks[k]);
+    }
+}
+
+TGame FirstGame(const TPuzzleSettings& puzzle) {
+    return quillory::FirstGame(puzzle);
+}
+
+TGame MadeGame(const TPuzzleSettings& shown, const std::string& level, std::uint32_t seed) {
+    return quillory::MadeGame(quillory::LevelFromName(level), seed, shown);
+}
+
+TGame DayGame(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return quillory::DayGame({year, month, day});
+}
+
+TGame LinkedGame(const TPuzzleSettings& puzzle, const std::string& level, double dayNumber) {
+    return quillory::LinkedGame(puzzle, quillory::LevelFromName(level), static_cast<std::int64_t>(dayNumber));
+}
+
+GameAnswer CheckGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
+                     const std::string& guess2, const std::string& guess3) {
+    const quillory::TGameAnswer answer = quillory::CheckGame(game, shown, guess1, guess2, guess3);
+    GameAnswer result{game, Joined(answer.Lines), {}, {}};
+    NameMarks(answer.Marks, result.marks, result.said);
+    return result;
+}
+
+GameHintAnswer HintGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
+                        const std::string& guess2, const std::string& guess3) {
+    const quillory::THintAnswer hint = quillory::HintGame(game, shown, guess1, guess2, guess3);
+    GameHintAnswer result{game, Joined(hint.Answer.Lines), hint.Step, hint.Box, hint.Word, {}, {}};
+    NameMarks(hint.Answer.Marks, result.marks, result.said);
+    return result;
+}
+
+std::string PuzzleFragment(const TPuzzleSettings& shown, const TGame& game, const std::string& chosen) {
+    return quillory::PuzzleFragment(game, shown, quillory::LevelFromName(chosen));
+}
+
+std::string ShareText(const TGame& game, const std::string& link) {
+    return quillory::ShareText(game, link);
+}
+
+// The level's name by its place in Easy, Medium, Hard; Medium's for any other number.
+std::string LevelName(std::size_t index) {
+    return quillory::LevelName(index < quillory::Levels.size() ? quillory::Levels.at(index) : TLevel::Medium);
+}
+
+std::string LevelFromName(const std::string& text) {
+    return quillory::LevelName(quillory::LevelFromName(text));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillory) {
@@ -205,4 +368,48 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("howToPlayLines", &HowToPlayLines);
     emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
     emscripten::function("linkDirectionControlsLine", &quillory::LinkDirectionControlsLine);
+    emscripten::value_object<quillory::TDate>("Date")
+        .field("year", &quillory::TDate::Year)
+        .field("month", &quillory::TDate::Month)
+        .field("day", &quillory::TDate::Day);
+    emscripten::value_object<TGame>("Game")
+        .field("given", &TGame::Given)
+        .field("origin", &GameOrigin, &SetGameOrigin)
+        .field("level", &GameLevel, &SetGameLevel)
+        .field("date", &TGame::Date)
+        .field("dayNumber", &GameDayNumber, &SetGameDayNumber)
+        .field("checks", &TGame::Checks)
+        .field("hints", &TGame::Hints)
+        .field("revealed", &TGame::Revealed)
+        .field("hintBox", &TGame::HintBox)
+        .field("hintStep", &TGame::HintStep)
+        .field("solved", &TGame::Solved)
+        .field("solvedChecks", &TGame::SolvedChecks)
+        .field("solvedHints", &TGame::SolvedHints);
+    emscripten::value_object<GameAnswer>("GameAnswer")
+        .field("game", &GameAnswer::game)
+        .field("lines", &GameAnswer::lines)
+        .field("marks", &GameAnswer::marks)
+        .field("said", &GameAnswer::said);
+    emscripten::value_object<GameHintAnswer>("GameHintAnswer")
+        .field("game", &GameHintAnswer::game)
+        .field("lines", &GameHintAnswer::lines)
+        .field("step", &GameHintAnswer::step)
+        .field("box", &GameHintAnswer::box)
+        .field("word", &GameHintAnswer::word)
+        .field("marks", &GameHintAnswer::marks)
+        .field("said", &GameHintAnswer::said);
+    emscripten::function("firstGame", &OnPuzzle<&FirstGame>::Call);
+    emscripten::function("madeGame", &OnPuzzle<&MadeGame>::Call);
+    emscripten::function("dayGame", &DayGame);
+    emscripten::function("linkedGame", &OnPuzzle<&LinkedGame>::Call);
+    emscripten::function("startOver", &quillory::StartOver);
+    emscripten::function("gameLine", &quillory::GameLine);
+    emscripten::function("checkGame", &OnPuzzle<&CheckGame>::Call);
+    emscripten::function("hintGame", &OnPuzzle<&HintGame>::Call);
+    emscripten::function("solvedLine", &quillory::SolvedLine);
+    emscripten::function("levelName", &LevelName);
+    emscripten::function("levelFromName", &LevelFromName);
+    emscripten::function("puzzleFragment", &OnPuzzle<&PuzzleFragment>::Call);
+    emscripten::function("shareText", &ShareText);
 }
