@@ -1,7 +1,7 @@
 // The page's controls, wired to the engine as the window's are: the handlers read the controls, call the
 // engine and show its answer. Nothing here knows a rule of the puzzle or a text of its own but the words for a
-// browser that cannot run it. Written for the browsers that the README names: no newer feature is used
-// without a fallback.
+// browser that cannot run it and Share's two lines, which only a browser's clipboard needs. Written for the
+// browsers that the README names: no newer feature is used without a fallback.
 "use strict";
 
 const byId = (id) => document.getElementById(id);
@@ -27,14 +27,15 @@ const textBoxes = [
   [instructions, "Instructions"], [answers, "Answers"],
 ];
 
-// A tick, a cross, a question mark and, for a count that a hint revealed, an eye: told apart by shape, drawn
-// in the text's colour.
+// A tick, a cross and a question mark, stroked, and for a word that a hint revealed a five-pointed star,
+// filled, as the window draws them: told apart by shape and weight, drawn in the text's colour.
 const MarkPaths = {
   Holds: "M3 10.5 L8 15.5 L17 4.5",
   DoesNotHold: "M4.5 4.5 L15.5 15.5 M15.5 4.5 L4.5 15.5",
   NotANumber: "M6.5 7 A3.5 3.5 0 1 1 11.5 10.2 C10.4 10.9 10 11.6 10 13 M10 16.2 V16.6",
-  Revealed: "M1.5 10 C5 4 15 4 18.5 10 C15 16 5 16 1.5 10 Z M10 8 A2 2 0 1 0 10 12 A2 2 0 1 0 10 8 Z",
+  Revealed: "M10 2.8 L11.88 8.21 L17.61 8.33 L13.04 11.79 L14.7 17.27 L10 14 L5.3 17.27 L6.96 11.79 L2.39 8.33 L8.12 8.21 Z",
 };
+const filledMarks = new Set(["Revealed"]);
 
 // A text as the engine receives it: well-formed Unicode, so that a lone surrogate, which UTF-8 cannot hold,
 // arrives as U+FFFD, as the window sends it too. toWellFormed is newer than some browsers the page serves.
@@ -55,10 +56,11 @@ function announce(announcement) {
 
 // The mark in the box, its words in its tooltip and as the first part of the box's description for
 // assistive technology, before what the box takes. The marks shown go into the history entry with the guesses.
-const shownMarks = ["None", "None", "None"];
+const shownMarks = { marks: ["None", "None", "None"], said: ["", "", ""] };
 function showVerdict(box, verdict, said) {
   const mark = box.parentElement.querySelector(".mark");
-  shownMarks[guessBoxes.indexOf(box)] = said ? verdict : "None";
+  shownMarks.marks[guessBoxes.indexOf(box)] = said ? verdict : "None";
+  shownMarks.said[guessBoxes.indexOf(box)] = said;
   byId(`${box.id}Verdict`).textContent = said ? `${said}.` : "";
   if (!said) {
     mark.replaceChildren();
@@ -69,8 +71,9 @@ function showVerdict(box, verdict, said) {
   svg.setAttribute("viewBox", "0 0 20 20");
   const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
   path.setAttribute("d", MarkPaths[verdict]);
-  path.setAttribute("fill", "none");
-  path.setAttribute("stroke", "currentColor");
+  const filled = filledMarks.has(verdict);
+  path.setAttribute("fill", filled ? "currentColor" : "none");
+  path.setAttribute("stroke", filled ? "none" : "currentColor");
   path.setAttribute("stroke-width", "2.5");
   path.setAttribute("stroke-linecap", "round");
   path.setAttribute("stroke-linejoin", "round");
@@ -238,6 +241,9 @@ function readPuzzleFragment(fragment, longestFragment) {
   return { puzzle, level, dayNumber };
 }
 
+const SharedLine = "Your result and the puzzle's link are copied: paste them to share them.";
+const ShareByHandLine = "Copy your result and the puzzle's link to share them:";
+
 function localDate() {
   const now = new Date();
   return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
@@ -259,12 +265,13 @@ function start(engine) {
   // it with the controls' values and keeps the game that the engine gives back.
   let game = engine.firstGame(...puzzleArguments(builtPuzzle()));
   // What a command's answer says each guess box shows, each mark with its words.
-  const showMarks = (marks) => guessBoxes.forEach((box, k) => showVerdict(box, marks[k], engine.guessMarkText(marks[k])));
+  const showMarks = ({ marks, said }) => guessBoxes.forEach((box, k) => showVerdict(box, marks[k], said[k]));
+  // The answer's lines, then each judged count's verdict, as the marks show them all at once.
   const check = () => {
-    const answer = engine.checkGame(game, ...settings(), ...guessBoxes.map(text));
+    const answer = engine.checkGame(...settings(), game, ...guessBoxes.map(text));
     game = answer.game;
-    showMarks(answer.marks);
-    show(answer.lines, answer.lines.split("\n"));
+    showMarks(answer);
+    show(answer.lines, [...answer.lines.split("\n"), ...engine.check(...settings(), ...guessBoxes.map(text)).counts]);
     writeEntry();
     bringAnswersIntoView();
   };
@@ -413,22 +420,27 @@ function start(engine) {
 
   // Each history entry holds its puzzle as shown, and the level chosen, in the address, and the game, the
   // guesses and their marks in its state, so that a reload, Back and Forward give back the game where it was.
-  // Edits replace the entry once typing pauses (browsers limit how often a page may rewrite it); a new
-  // puzzle, the day's and Start over push an entry of their own, so that Back and Forward go from puzzle to
-  // puzzle. Back or Forward within the pause drops its last edits from the entry left.
+  // Edits to the puzzle replace the entry once typing pauses (browsers limit how often a page may rewrite
+  // it, and Safari throws past its limit: the entry is then written after another pause); a guess, short,
+  // at once, as a reload writes nothing on its way out. A new puzzle, the day's and Start over push an entry
+  // of their own, so that Back and Forward go from puzzle to puzzle. Back or Forward within the pause drops
+  // the last edits to the puzzle from the entry left.
   let entryWaiting = 0;
-  const chosenLevel = () => engine.levelFromName(levelChoice.value);
-  const fragmentShown = () => engine.puzzleFragment(game, ...settings(), chosenLevel());
-  const entryState = () => ({ game, guesses: guessBoxes.map((box) => box.value), marks: [...shownMarks] });
+  const fragmentShown = () => engine.puzzleFragment(...settings(), game, levelChoice.value);
+  const entryState = () => ({ game, guesses: guessBoxes.map((box) => box.value), ...shownMarks });
+  const writeEntrySoon = () => {
+    clearTimeout(entryWaiting);
+    entryWaiting = setTimeout(writeEntry, 400);
+  };
   const writeEntry = () => {
     clearTimeout(entryWaiting);
     entryWaiting = 0;
     const fragment = fragmentShown();
-    history.replaceState(entryState(), "", fragment !== location.hash ? fragment : undefined);
-  };
-  const writeEntrySoon = () => {
-    clearTimeout(entryWaiting);
-    entryWaiting = setTimeout(writeEntry, 400);
+    try {
+      history.replaceState(entryState(), "", fragment !== location.hash ? fragment : undefined);
+    } catch {
+      writeEntrySoon();
+    }
   };
   // The entry left keeps the edits that it is still waiting for, written before the new game goes in.
   const giveGame = (given, line) => {
@@ -436,13 +448,16 @@ function start(engine) {
       writeEntry();
     }
     game = given;
-    putPuzzle(game.Given);
+    putPuzzle(game.given);
     history.pushState(entryState(), "", fragmentShown());
     show(line, [line]);
     bringAnswersIntoView();
   };
-  for (const control of [statement, ...letterBoxes, ...guessBoxes]) {
+  for (const control of [statement, ...letterBoxes]) {
     control.addEventListener("input", writeEntrySoon);
+  }
+  for (const box of guessBoxes) {
+    box.addEventListener("input", writeEntry);
   }
   for (const control of [...switches, levelChoice]) {
     control.addEventListener("change", writeEntry);
@@ -490,7 +505,7 @@ function start(engine) {
     }
     const { puzzle, level, dayNumber } = linked ?? { puzzle: builtPuzzle(), level: levelChoice.value, dayNumber: 0 };
     levelChoice.value = level;
-    game = engine.linkedGame(...puzzleArguments(puzzle), engine.levelFromName(level), dayNumber);
+    game = engine.linkedGame(...puzzleArguments(puzzle), level, dayNumber);
     putPuzzle(puzzle);
     if (lines.length === 0) {
       answers.value = answers.defaultValue;
@@ -509,7 +524,7 @@ function start(engine) {
     guessBoxes.forEach((box, k) => {
       box.value = kept.guesses[k];
     });
-    showMarks(kept.marks);
+    showMarks(kept);
     answers.value = answers.defaultValue;
     fitHeight(answers);
   };
@@ -522,11 +537,9 @@ function start(engine) {
       showLinkedPuzzle();
     }
   };
-  // Back and Forward within the page give the entry's state, and then, where the address changes, a hash
-  // change, which for an entry that the page wrote gives the same again. An address edited by hand gives a
-  // new entry, with no state: a link.
+  // Back, Forward and a new fragment (a link followed, an address edited by hand: a new entry, with no
+  // state) each come as a popstate event, before the hash change that follows where the address changed.
   window.addEventListener("popstate", showEntry);
-  window.addEventListener("hashchange", showEntry);
   // A fresh load resets the controls when the page shows (below); the entry's game goes in after that.
   window.addEventListener("pageshow", (event) => {
     if (!event.persisted) {
@@ -539,7 +552,7 @@ function start(engine) {
 
   newPuzzleButton.addEventListener("click", () => {
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
-    const made = engine.madeGame(chosenLevel(), seed, ...settings());
+    const made = engine.madeGame(...settings(), levelChoice.value, seed);
     giveGame(made, engine.gameLine(made));
   });
   todaysPuzzleButton.addEventListener("click", () => {
@@ -552,11 +565,11 @@ function start(engine) {
   // A hint teaches its box's count in steps; only the last fills the box, and then every box shows the mark
   // that the answer gives it. The others leave the guesses and the marks as they are.
   hintButton.addEventListener("click", () => {
-    const hint = engine.hintGame(game, ...settings(), ...guessBoxes.map(text));
+    const hint = engine.hintGame(...settings(), game, ...guessBoxes.map(text));
     game = hint.game;
     if (hint.step === 3) {
       guessBoxes[hint.box].value = hint.word;
-      showMarks(hint.marks);
+      showMarks(hint);
     }
     show(hint.lines, hint.lines.split("\n"));
     writeEntry();
@@ -579,9 +592,9 @@ function start(engine) {
     let lines;
     try {
       await navigator.clipboard.writeText(shared);
-      lines = [engine.sharedLine()];
+      lines = [SharedLine];
     } catch {
-      lines = [engine.shareByHandLine(), ...shared.split("\n")];
+      lines = [ShareByHandLine, ...shared.split("\n")];
     }
     show(lines.join("\n"), lines);
     bringAnswersIntoView();
