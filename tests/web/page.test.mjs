@@ -19,8 +19,8 @@ const guessIds = ["Edit3", "Edit4", "Edit5"];
 const textBoxIds = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo2", "Memo3"];
 const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
 const buttonIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "ShareBtn"];
-// Every control that waits for the engine: the buttons and the level of New puzzle.
-const commandIds = [...buttonIds, "Level"];
+// Every control that waits for the engine, in the page's order: the buttons and the level of New puzzle.
+const commandIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "Level", "ShareBtn"];
 
 // The string and boolean properties of the window's form as built, with its shared texts in, by widget name and
 // property, and its tab order.
