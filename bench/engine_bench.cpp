@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "game.h"
 #include "hint.h"
 #include "puzzle_fixtures.h"
 #include "puzzle_maker.h"
@@ -16,17 +17,6 @@ namespace {
 
 using namespace quillory;
 
-const char* LevelName(TLevel level) {
-    switch (level) {
-        case TLevel::Easy:
-            return "Easy";
-        case TLevel::Medium:
-            return "Medium";
-        case TLevel::Hard:
-            break;
-    }
-    return "Hard";
-}
 using quillory::testing::InitialStatement;
 
 // No L, no N and no vowel: every count's loop starts at zero, so all 21 x 21 x 21 candidates are tried.
@@ -89,7 +79,7 @@ void BM_MakePuzzleWorstSeed(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(MakePuzzle(worst.level, worst.seed));
     }
-    state.SetLabel(std::string(LevelName(worst.level)) + ", seed " + std::to_string(worst.seed));
+    state.SetLabel(LevelName(worst.level) + ", seed " + std::to_string(worst.seed));
 }
 BENCHMARK(BM_MakePuzzleWorstSeed)->DenseRange(0, std::size(WorstSeeds) - 1)->Unit(benchmark::kMicrosecond);
 

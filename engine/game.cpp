@@ -132,8 +132,11 @@ std::string WithoutNumberWordsLine(const TPuzzleSettings& settings, const TWordC
                                    std::size_t box) {
     const std::int32_t count = sentence.Counts[box];
     std::string line = "Without its number words, the statement holds " + CountedName(settings, box, count);
-    if (box != Vowels && count > 0) {
-        line += ": " + InWords(WordsHoldingLetter(settings, box));
+    // A letter box may hold a mark that no word holds, such as a comma.
+    if (const std::vector<std::string> words =
+            box == Vowels ? std::vector<std::string>() : WordsHoldingLetter(settings, box);
+        !words.empty()) {
+        line += ": " + InWords(words);
     }
     return line + ".";
 }

@@ -25,19 +25,24 @@
 // HintGame teaches in steps, about the box that GiveHint would fill (the first switched-on count that does
 // not hold or has no number; see hint.h):
 //   1. what the statement holds of that letter or of vowels without its number words, and for a letter in
-//      which of its words: "Without its number words, the statement holds two Z's: in "puzzle".";
+//      which of its words (a word is a run of letters, with apostrophes inside it, each word named once):
+//      "Without its number words, the statement holds two Z's: in "puzzle".";
 //   2. what it holds with the player's number words filled in, against the box's guess where it has one:
-//      "With your words filled in, it holds nineteen vowels, not eighteen.";
+//      "With your words filled in, it holds nineteen vowels, not eighteen." (where no guess is a number yet,
+//      "None of your guesses is a number yet, so it still holds ...");
 //   3. the box filled with that count in a filling, as GiveHint gives it, which shows Revealed from then on.
 // With step 3 the answer's Marks are what every box shows after the reveal: Revealed where a revealed word
 // stands, elsewhere the verdicts of the guesses as they now are (as a check would show them, counting no
 // check). The other answers change no guess, and the front end leaves the marks as they are.
-// Each Hint on the same box takes the next step; a Hint about another box starts again at step 1. Every
-// step counts as a hint. Where every switched-on count holds, the answer is HintLine's "nothing to reveal";
-// where no filling exists, "No solution" and why; with every count switched off, NothingToSolveLine.
+// Each Hint on the same box takes the next step; a Hint about another box, or any after step 3, starts again
+// at step 1. Every step counts as a hint. Where every switched-on count holds, the answer is HintLine's
+// "nothing to reveal"; where no filling exists, "No solution" and why; with every count switched off,
+// NothingToSolveLine.
 //
 // ShareText is a result that gives nothing of the answer away, and the link:
-// "Quillory No. 12, 2 January 2027: solved in 3 checks with 1 hint" on a line, the link on the next.
+// "Quillory No. 12, 2 January 2027: solved in 3 checks with 1 hint" on a line, the link on the next; another
+// puzzle than the day's is named by its level, "Quillory (Easy): ...", and before the solve the line says
+// "not solved yet, 2 checks with 1 hint so far".
 // PuzzleFragment is the link's part after the address: "#" and the fields s (statement), a and b (the
 // letter boxes), on (the three switches as 0s and 1s), level (easy, medium, hard) and, for the day's puzzle,
 // no (its number), form-encoded as a browser's URLSearchParams writes them, so that the page reads it.
@@ -108,7 +113,8 @@ struct THintAnswer {
 [[nodiscard]] THintAnswer HintGame(TGame& game, const TPuzzleSettings& shown, std::string_view guess1,
                                    std::string_view guess2, std::string_view guess3);
 
-// "Solved in 3 checks with 1 hint.", "Solved No. 12 in 1 check with no hints."
+// "Solved in 3 checks with 1 hint.", "Solved No. 12 in 1 check with no hints."; before the solve,
+// "Not solved yet: 2 checks with 1 hint so far."
 [[nodiscard]] std::string SolvedLine(const TGame& game);
 
 // The words of a mark for assistive technology and tooltips, such as "revealed"; empty for None.

@@ -303,6 +303,69 @@ TEST(PuzzleMaker, PoolsHoldEveryPuzzleOfTheirLevelOnce) {
     EXPECT_EQ(wordingsPooled.size(), PuzzleWordings.size()) << "wordings with no puzzle";
 }
 
+// Every filling with each count from 0 to LargestGuess, as a player may guess it, all three counts switched
+// on. No count below the statement's own can hold, as number words only add to it; and of the vowel counts,
+// only those whose own word's vowels make up the difference from the rest of the total, so each pair of
+// letter counts tries only those.
+std::vector<TFilling> FillingsUpToLargestGuess(const TPuzzleSettings& settings) {
+    TWordCountRec sentence;
+    TWordTable table;
+    PrepareTallies(settings, sentence, table);
+    TallyWordsUpTo(settings, table, LargestGuess);
+    const auto vowelsOf = [&table](std::int32_t n) {
+        return table[static_cast<std::size_t>(n)].Counts[Vowels];
+    };
+    // The rest, c less its word's vowels, is above -MaxWordVowels, as no word of these has more.
+    constexpr std::int32_t MaxWordVowels = 8;
+    std::vector<std::vector<std::int32_t>> vowelCountsByRest(LargestGuess + MaxWordVowels + 1);
+    const auto slotOf = [](std::int32_t rest) { return static_cast<std::size_t>(rest + MaxWordVowels); };
+    for (std::int32_t c = 0; c <= LargestGuess; ++c) {
+        vowelCountsByRest[slotOf(c - vowelsOf(c))].push_back(c);
+    }
+    std::vector<TFilling> fillings;
+    for (std::int32_t a = sentence.Counts[FirstLetter]; a <= LargestGuess; ++a) {
+        for (std::int32_t b = sentence.Counts[SecondLetter]; b <= LargestGuess; ++b) {
+            const std::int32_t rest = sentence.Counts[Vowels] + vowelsOf(a) + vowelsOf(b);
+            if (rest > LargestGuess) {
+                continue;
+            }
+            for (const std::int32_t c : vowelCountsByRest[slotOf(rest)]) {
+                if (CandidateFits(sentence, table, a, b, c)) {
+                    fillings.push_back({a, b, c});
+                }
+            }
+        }
+    }
+    return fillings;
+}
+
+// Every pool entry, or under AddressSanitizer, which runs the search some forty times slower, every seventh.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t PoolEntriesStep = 7;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t PoolEntriesStep = 7;
+#else
+constexpr std::size_t PoolEntriesStep = 1;
+#endif
+#else
+constexpr std::size_t PoolEntriesStep = 1;
+#endif
+
+// The maker searches counts up to MaxCount; a player may guess up to LargestGuess, and no guess beyond the
+// maker's reach may solve a made puzzle too.
+TEST(PuzzleMaker, MakesNoPuzzleWithASecondFillingUpToTheLargestGuess) {
+    // The start statement's two fillings (see Hint's tests), and none beyond MaxCount.
+    EXPECT_EQ(FillingsUpToLargestGuess(testing::InitialSettings()),
+              (std::vector<TFilling>{{6, 5, 16}, {6, 7, 17}}));
+    for (const TLevel level : Levels) {
+        const std::vector<TPuzzleSettings>& pool = LevelPool(level);
+        for (std::size_t at = 0; at < pool.size(); at += PoolEntriesStep) {
+            EXPECT_EQ(FillingsUpToLargestGuess(pool[at]).size(), 1U) << Described(pool[at]);
+        }
+    }
+}
+
 TEST(PuzzleMaker, TestsOnlyLettersThatSomeNumberWordHolds) {
     std::string held;
     for (std::int32_t n = 0; n <= MaxCount; ++n) {
