@@ -241,6 +241,7 @@ function readPuzzleFragment(fragment, longestFragment) {
   return { puzzle, level, dayNumber };
 }
 
+// What Share says in the answer box where the browser has no sharing of its own.
 const SharedLine = "Your result and the puzzle's link are copied: paste them to share them.";
 const ShareByHandLine = "Copy your result and the puzzle's link to share them:";
 
