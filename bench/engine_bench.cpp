@@ -144,4 +144,23 @@ void BM_Hint(benchmark::State& state) {
 }
 BENCHMARK(BM_Hint)->Unit(benchmark::kMicrosecond);
 
+// A hint's first step, which names the words that hold its letter, on the start statement made as long as its
+// box holds with words that hold no L, no N and no vowel.
+void BM_HintGameFirstStepLongStatement(benchmark::State& state) {
+    TPuzzleSettings settings{InitialStatement, "L", "N"};
+    while (settings.Sentence.size() + 7 <= 65536) {
+        settings.Sentence += " rhythm";
+    }
+    const TGame fresh = FirstGame(settings);
+    for (auto _ : state) {
+        TGame game = fresh;
+        const THintAnswer hint = HintGame(game, settings, "", "", "");
+        if (hint.Step != 1) {
+            state.SkipWithError("the hint took no first step");
+        }
+        benchmark::DoNotOptimize(hint);
+    }
+}
+BENCHMARK(BM_HintGameFirstStepLongStatement)->Unit(benchmark::kMillisecond);
+
 }  // namespace

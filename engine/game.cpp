@@ -38,7 +38,7 @@ std::int64_t LastDayNumber() {
 // calendar.
 TDate DateOfDayNumber(std::int64_t number) {
     constexpr std::int64_t LargestYear = std::numeric_limits<std::int32_t>::max();
-    // 146097 days in 400 years; the estimate is off by a year at most, and the loops put it right.
+    // 146097 days in 400 years; the estimate is near, and the loops put it right.
     std::int64_t year = std::clamp<std::int64_t>(2026 + (number - 1) * 400 / 146097, 2026, LargestYear);
     const auto firstOfYear = [](std::int64_t y) { return DayNumber(static_cast<std::int32_t>(y), 1, 1); };
     while (year < LargestYear && firstOfYear(year + 1) <= number) {
@@ -55,7 +55,7 @@ TDate DateOfDayNumber(std::int64_t number) {
     return {y, month, static_cast<std::int32_t>(number - DayNumber(y, month, 1) + 1)};
 }
 
-// "in 3 checks with 1 hint", "in 1 check with no hints"
+// "3 checks with 1 hint", "1 check with no hints"
 std::string ChecksAndHints(std::int32_t checks, std::int32_t hints) {
     std::string text = std::to_string(checks) + (checks == 1 ? " check" : " checks") + " with ";
     if (hints == 0) {
