@@ -1,7 +1,7 @@
 // The page's controls, wired to the engine as the window's are: the handlers read the controls, call the
 // engine and show its answer. Nothing here knows a rule of the puzzle or a text of its own but the words for a
-// browser that cannot run it. Written for the browsers that the README names: no newer feature is used
-// without a fallback.
+// browser that cannot run it and Share's two lines, which only a browser's clipboard needs. Written for the
+// browsers that the README names: no newer feature is used without a fallback.
 "use strict";
 
 const byId = (id) => document.getElementById(id);
@@ -12,10 +12,13 @@ const announcer = byId("Announcer");
 const letterBoxes = [byId("Edit1"), byId("Edit2")];
 const switches = [byId("CheckBox1"), byId("CheckBox2"), byId("CheckBox3")];
 const guessBoxes = [byId("Edit3"), byId("Edit4"), byId("Edit5")];
-const [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton] = [
+const [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton, shareButton] = [
   byId("SolveitBtn"), byId("CheckitBtn"), byId("NewPuzzleBtn"), byId("TodaysPuzzleBtn"), byId("HintBtn"), byId("StartOverBtn"),
+  byId("ShareBtn"),
 ];
-const buttons = [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton];
+const levelChoice = byId("Level");
+// What waits for the engine: every command, and the level, which only New puzzle and the link read.
+const commands = [solveButton, checkButton, newPuzzleButton, todaysPuzzleButton, hintButton, startOverButton, shareButton, levelChoice];
 const howToPlay = byId("HowToPlay");
 // Each box that takes text, by the engine's name for it.
 const textBoxes = [
@@ -24,12 +27,15 @@ const textBoxes = [
   [instructions, "Instructions"], [answers, "Answers"],
 ];
 
-// A tick, a cross and a question mark: told apart by shape, drawn in the text's colour.
+// A tick, a cross and a question mark, stroked, and for a word that a hint revealed a five-pointed star,
+// filled, as the window draws them: told apart by shape and weight, drawn in the text's colour.
 const MarkPaths = {
   Holds: "M3 10.5 L8 15.5 L17 4.5",
   DoesNotHold: "M4.5 4.5 L15.5 15.5 M15.5 4.5 L4.5 15.5",
   NotANumber: "M6.5 7 A3.5 3.5 0 1 1 11.5 10.2 C10.4 10.9 10 11.6 10 13 M10 16.2 V16.6",
+  Revealed: "M10 2.8 L11.88 8.21 L17.61 8.33 L13.04 11.79 L14.7 17.27 L10 14 L5.3 17.27 L6.96 11.79 L2.39 8.33 L8.12 8.21 Z",
 };
+const filledMarks = new Set(["Revealed"]);
 
 // A text as the engine receives it: well-formed Unicode, so that a lone surrogate, which UTF-8 cannot hold,
 // arrives as U+FFFD, as the window sends it too. toWellFormed is newer than some browsers the page serves.
@@ -48,10 +54,13 @@ function announce(announcement) {
   announcer.textContent = announcer.textContent === announcement ? `${announcement}\u00a0` : announcement;
 }
 
-// The mark in the box, the verdict in its tooltip, and the verdict's words as the first part of the box's
-// description for assistive technology, before what the box takes.
+// The mark in the box, its words in its tooltip and as the first part of the box's description for
+// assistive technology, before what the box takes. The marks shown go into the history entry with the guesses.
+const shownMarks = { marks: ["None", "None", "None"], said: ["", "", ""] };
 function showVerdict(box, verdict, said) {
   const mark = box.parentElement.querySelector(".mark");
+  shownMarks.marks[guessBoxes.indexOf(box)] = said ? verdict : "None";
+  shownMarks.said[guessBoxes.indexOf(box)] = said;
   byId(`${box.id}Verdict`).textContent = said ? `${said}.` : "";
   if (!said) {
     mark.replaceChildren();
@@ -62,8 +71,9 @@ function showVerdict(box, verdict, said) {
   svg.setAttribute("viewBox", "0 0 20 20");
   const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
   path.setAttribute("d", MarkPaths[verdict]);
-  path.setAttribute("fill", "none");
-  path.setAttribute("stroke", "currentColor");
+  const filled = filledMarks.has(verdict);
+  path.setAttribute("fill", filled ? "currentColor" : "none");
+  path.setAttribute("stroke", filled ? "none" : "currentColor");
   path.setAttribute("stroke-width", "2.5");
   path.setAttribute("stroke-linecap", "round");
   path.setAttribute("stroke-linejoin", "round");
@@ -74,7 +84,7 @@ function showVerdict(box, verdict, said) {
 
 function clearVerdicts() {
   for (const box of guessBoxes) {
-    showVerdict(box, "NotTested", "");
+    showVerdict(box, "None", "");
   }
 }
 
@@ -167,8 +177,7 @@ function addLineAtEnd(box, line) {
   box.scrollTop = box.scrollHeight;
 }
 
-// The puzzle as the page was built: the first puzzle, which an unreadable link puts back, and Start over
-// until another puzzle is given.
+// The puzzle as the page was built: the first puzzle, which an unreadable link puts back.
 function builtPuzzle() {
   return {
     statement: statement.defaultValue, letter1: letterBoxes[0].defaultValue, letter2: letterBoxes[1].defaultValue,
@@ -176,25 +185,22 @@ function builtPuzzle() {
   };
 }
 
-function shownPuzzle() {
-  const [statementText, letter1, letter2, countLetter1, countLetter2, countVowels] = settings();
-  return { statement: statementText, letter1, letter2, countLetter1, countLetter2, countVowels };
-}
+// A puzzle as the engine takes it: six arguments, in the order that settings() gives the controls' values.
+const puzzleArguments = (puzzle) => [puzzle.statement, puzzle.letter1, puzzle.letter2, puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels];
 
 // The current puzzle lives in the address's fragment, so that a link, a reload, Back and Forward open it:
-//   #s=STATEMENT&a=FIRST_LETTER&b=SECOND_LETTER&on=SWITCHES
+//   #s=STATEMENT&a=FIRST_LETTER&b=SECOND_LETTER&on=SWITCHES&level=LEVEL&no=DAY
 // as URLSearchParams writes a form (UTF-8, percent-encoded, a space as "+"), SWITCHES being three digits, 1
-// for a count switched on and 0 for one off, in the counts' order. The guesses, the marks and the answers
-// stay out of it.
-function puzzleFragment(puzzle) {
-  const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
-  return `#${new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on })}`;
-}
+// for a count switched on and 0 for one off, in the counts' order; LEVEL the level chosen for New puzzle, and
+// DAY, for the day's puzzle, its number. The engine writes it. The guesses, the marks and the answers stay
+// out of it.
 
-// The puzzle that a fragment holds, which anyone may have written: null where it cannot be read (longer than
-// any that the page writes, bad percent-encoding, invalid UTF-8, switches other than three 0s and 1s).
-// Missing fields keep the first puzzle's, and unknown ones are ignored; a field named twice counts once, the
-// first time, as URLSearchParams reads it. The texts come back well-formed but not yet cut to their boxes.
+// What a fragment holds, which anyone may have written: the puzzle, the level and the day's number (0 for
+// none), or null where it cannot be read (longer than any that the page writes, bad percent-encoding, invalid
+// UTF-8, switches other than three 0s and 1s). Missing fields keep the first puzzle's and the level as built,
+// and unknown ones are ignored, as are a level that is not one of the choice's and a number that is not a
+// whole number from 1 on; a field named twice counts once, the first time, as URLSearchParams reads it. The
+// texts come back well-formed but not yet cut to their boxes.
 function readPuzzleFragment(fragment, longestFragment) {
   if (fragment.length > longestFragment) {
     return null;
@@ -228,13 +234,17 @@ function readPuzzleFragment(fragment, longestFragment) {
       puzzle[key] = fields.get(name);
     }
   }
-  return puzzle;
+  const levels = [...levelChoice.options];
+  const level = (levels.find((option) => option.value === fields.get("level")) ?? levels.find((option) => option.defaultSelected)).value;
+  // Nine digits at most, so that the number stays whole and exact on its way to the engine.
+  const dayNumber = /^[1-9][0-9]{0,8}$/.test(fields.get("no") ?? "") ? Number(fields.get("no")) : 0;
+  return { puzzle, level, dayNumber };
 }
 
-// Today's puzzle is the local date's own, the same for every player on that day. New puzzle gives it too, the
-// first time on each day, unless Today's puzzle has given it already; after that it makes one from a seed
-// drawn at random. Nothing is kept, so a page opened again gives the day's puzzle first again.
-let dayGiven = "";  // the last date whose own puzzle was given
+// What Share says in the answer box where the browser has no sharing of its own.
+const SharedLine = "Your result and the puzzle's link are copied: paste them to share them.";
+const ShareByHandLine = "Copy your result and the puzzle's link to share them:";
+
 function localDate() {
   const now = new Date();
   return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
@@ -252,11 +262,18 @@ function start(engine) {
     show(answer, answer.split("\n"));
     bringAnswersIntoView();
   };
-  // The line, then each judged count's verdict, as the marks show them all at once.
+  // The page's one game: the puzzle as given and how it has gone, as the engine keeps it. Each command passes
+  // it with the controls' values and keeps the game that the engine gives back.
+  let game = engine.firstGame(...puzzleArguments(builtPuzzle()));
+  // What a command's answer says each guess box shows, each mark with its words.
+  const showMarks = ({ marks, said }) => guessBoxes.forEach((box, k) => showVerdict(box, marks[k], said[k]));
+  // The answer's lines, then each judged count's verdict, as the marks show them all at once.
   const check = () => {
-    const judgement = engine.check(...settings(), ...guessBoxes.map(text));
-    guessBoxes.forEach((box, k) => showVerdict(box, judgement.verdicts[k], judgement.said[k]));
-    show(judgement.line, [judgement.line, ...judgement.counts]);
+    const answer = engine.checkGame(...settings(), game, ...guessBoxes.map(text));
+    game = answer.game;
+    showMarks(answer);
+    show(answer.lines, [...answer.lines.split("\n"), ...engine.check(...settings(), ...guessBoxes.map(text)).counts]);
+    writeEntry();
     bringAnswersIntoView();
   };
   solveButton.addEventListener("click", solve);
@@ -388,11 +405,8 @@ function start(engine) {
     });
   }
 
-  // A puzzle in the boxes, a fresh start on it: the guesses as built, no marks. It is the puzzle as given,
-  // which Start over puts back, until another is put in.
-  let givenPuzzle = builtPuzzle();
+  // A puzzle in the boxes, a fresh start on it: the guesses as built, no marks.
   const putPuzzle = (puzzle) => {
-    givenPuzzle = puzzle;
     statement.value = puzzle.statement;
     letterBoxes[0].value = puzzle.letter1;
     letterBoxes[1].value = puzzle.letter2;
@@ -405,144 +419,185 @@ function start(engine) {
     fitHeight(statement);
   };
 
-  // Edits replace the address's entry once typing pauses (browsers limit how often a page may rewrite it);
-  // a new puzzle, the day's and Start over push an entry of their own, so that Back and Forward go from
-  // puzzle to puzzle. Back or Forward within the pause drops its last edits from the entry left.
-  let addressWaiting = 0;
-  const writeAddress = () => {
-    clearTimeout(addressWaiting);
-    addressWaiting = 0;
-    const fragment = puzzleFragment(shownPuzzle());
-    if (fragment !== location.hash) {
-      history.replaceState(null, "", fragment);
+  // Each history entry holds its puzzle as shown, and the level chosen, in the address, and the game, the
+  // guesses and their marks in its state, so that a reload, Back and Forward give back the game where it was.
+  // Edits to the puzzle replace the entry once typing pauses (browsers limit how often a page may rewrite
+  // it, and Safari throws past its limit: the entry is then written after another pause); a guess, short,
+  // at once, as a reload writes nothing on its way out. A new puzzle, the day's and Start over push an entry
+  // of their own, so that Back and Forward go from puzzle to puzzle. Back or Forward within the pause drops
+  // the last edits to the puzzle from the entry left.
+  let entryWaiting = 0;
+  const fragmentShown = () => engine.puzzleFragment(...settings(), game, levelChoice.value);
+  const entryState = () => ({ game, guesses: guessBoxes.map((box) => box.value), ...shownMarks });
+  const writeEntrySoon = () => {
+    clearTimeout(entryWaiting);
+    entryWaiting = setTimeout(writeEntry, 400);
+  };
+  const writeEntry = () => {
+    clearTimeout(entryWaiting);
+    entryWaiting = 0;
+    const fragment = fragmentShown();
+    try {
+      history.replaceState(entryState(), "", fragment !== location.hash ? fragment : undefined);
+    } catch {
+      writeEntrySoon();
     }
   };
-  // The entry left keeps the edits that it is still waiting for, written before the new puzzle goes in.
-  const putPuzzleInNewEntry = (puzzle) => {
-    if (addressWaiting) {
-      writeAddress();
+  // The entry left keeps the edits that it is still waiting for, written before the new game goes in.
+  const giveGame = (given, line) => {
+    if (entryWaiting) {
+      writeEntry();
     }
-    putPuzzle(puzzle);
-    history.pushState(null, "", puzzleFragment(shownPuzzle()));
+    game = given;
+    putPuzzle(game.given);
+    history.pushState(entryState(), "", fragmentShown());
+    show(line, [line]);
+    bringAnswersIntoView();
   };
   for (const control of [statement, ...letterBoxes]) {
-    control.addEventListener("input", () => {
-      clearTimeout(addressWaiting);
-      addressWaiting = setTimeout(writeAddress, 400);
-    });
+    control.addEventListener("input", writeEntrySoon);
   }
-  for (const box of switches) {
-    box.addEventListener("change", writeAddress);
+  for (const box of guessBoxes) {
+    box.addEventListener("input", writeEntry);
+  }
+  for (const control of [...switches, levelChoice]) {
+    control.addEventListener("change", writeEntry);
   }
   window.addEventListener("pagehide", () => {
-    if (addressWaiting) {
-      writeAddress();
+    if (entryWaiting) {
+      writeEntry();
     }
   });
 
   // The address's puzzle, in the boxes as a paste would put it: each text well-formed and cut to its box,
-  // saying so; one that cannot be read gives the first puzzle and a line that says so. The entry is then
-  // rewritten to what the boxes hold.
+  // saying so; one that cannot be read gives the first puzzle and a line that says so. Its level becomes the
+  // choice, and the game is the link's: the day's puzzle where its number and puzzle are a day's. The entry is
+  // then rewritten to what the boxes hold.
   const fragmentBoxes = [["statement", "Statement"], ["letter1", "Letter1"], ["letter2", "Letter2"]];
   // The direction embeddings, overrides and isolates, with which a link's statement could show its letters
   // in another order than the one that is counted and read. Typed or pasted, they are the player's own.
   const directionControls = /[\u202A-\u202E\u2066-\u2069]/g;
   const longestFragment =
-    // A character takes at most 12 characters percent-encoded (4 UTF-8 bytes), plus the names.
-    12 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 16;
+    // A character takes at most 12 characters percent-encoded (4 UTF-8 bytes), plus the names and the
+    // level's and the number's fields.
+    12 * fragmentBoxes.reduce((sum, [, kind]) => sum + engine.longestText(engine.InputBox[kind]), 0) + 48;
   const showLinkedPuzzle = () => {
-    clearTimeout(addressWaiting);
-    addressWaiting = 0;
     const linked = readPuzzleFragment(location.hash, longestFragment);
     const lines = [];
     if (linked) {
       let hadControls = false;
       for (const [key] of fragmentBoxes) {
-        const kept = linked[key].replace(directionControls, "");
-        hadControls ||= kept !== linked[key];
-        linked[key] = kept;
+        const kept = linked.puzzle[key].replace(directionControls, "");
+        hadControls ||= kept !== linked.puzzle[key];
+        linked.puzzle[key] = kept;
       }
       if (hadControls) {
         lines.push(engine.linkDirectionControlsLine());
       }
       for (const [key, kind] of fragmentBoxes) {
         const longest = engine.longestText(engine.InputBox[kind]);
-        if (characterCount(linked[key]) > longest) {
-          linked[key] = fittingText(linked[key], longest);
+        if (characterCount(linked.puzzle[key]) > longest) {
+          linked.puzzle[key] = fittingText(linked.puzzle[key], longest);
           lines.push(engine.textCutLine(engine.InputBox[kind]));
         }
       }
     } else {
       lines.push(engine.unreadableLinkLine());
     }
-    putPuzzle(linked ?? builtPuzzle());
+    const { puzzle, level, dayNumber } = linked ?? { puzzle: builtPuzzle(), level: levelChoice.value, dayNumber: 0 };
+    levelChoice.value = level;
+    game = engine.linkedGame(...puzzleArguments(puzzle), level, dayNumber);
+    putPuzzle(puzzle);
     if (lines.length === 0) {
       answers.value = answers.defaultValue;
       fitHeight(answers);
-      return;
+    } else {
+      show(lines.join("\n"), lines);
     }
-    show(lines.join("\n"), lines);
-    writeAddress();
+    writeEntry();
   };
-  window.addEventListener("hashchange", showLinkedPuzzle);
-  // A fresh load resets the boxes when the page shows (below); the address's puzzle goes in after that.
-  window.addEventListener("pageshow", (event) => {
-    if (!event.persisted && location.hash) {
+  // An entry that the page wrote gives back its game as it was left, its puzzle and level from its address.
+  const showKeptGame = (kept) => {
+    const { puzzle, level } = readPuzzleFragment(location.hash, longestFragment) ?? { puzzle: builtPuzzle(), level: levelChoice.value };
+    levelChoice.value = level;
+    game = kept.game;
+    putPuzzle(puzzle);
+    guessBoxes.forEach((box, k) => {
+      box.value = kept.guesses[k];
+    });
+    showMarks(kept);
+    answers.value = answers.defaultValue;
+    fitHeight(answers);
+  };
+  const showEntry = () => {
+    clearTimeout(entryWaiting);
+    entryWaiting = 0;
+    if (history.state?.game) {
+      showKeptGame(history.state);
+    } else if (location.hash) {
       showLinkedPuzzle();
     }
+  };
+  // Back, Forward and a new fragment (a link followed, an address edited by hand: a new entry, with no
+  // state) each come as a popstate event, before the hash change that follows where the address changed.
+  window.addEventListener("popstate", showEntry);
+  // A fresh load resets the controls when the page shows (below); the entry's game goes in after that.
+  window.addEventListener("pageshow", (event) => {
+    if (!event.persisted) {
+      showEntry();
+    }
   });
-  if (document.readyState === "complete" && location.hash) {
-    showLinkedPuzzle();
+  if (document.readyState === "complete") {
+    showEntry();
   }
 
-  const givePuzzle = (puzzle, lineOfShown) => {
-    putPuzzleInNewEntry(puzzle);
-    const line = lineOfShown(settings());
-    show(line, [line]);
-    bringAnswersIntoView();
-  };
-  const giveTodaysPuzzle = (date) => {
-    dayGiven = date.join("-");
-    givePuzzle(engine.dayPuzzle(...date), (shown) => engine.dayPuzzleLine(...shown, ...date));
-  };
-  // A new puzzle is never the one that it replaces.
   newPuzzleButton.addEventListener("click", () => {
-    const today = localDate();
-    const shown = puzzleFragment(shownPuzzle());
-    if (today.join("-") !== dayGiven) {
-      dayGiven = today.join("-");
-      if (puzzleFragment(engine.dayPuzzle(...today)) !== shown) {
-        giveTodaysPuzzle(today);
-        return;
-      }
-    }
-    let made;
-    do {
-      made = engine.makePuzzle(crypto.getRandomValues(new Uint32Array(1))[0]);
-    } while (puzzleFragment(made) === shown);
-    givePuzzle(made, (shownSettings) => engine.newPuzzleLine(...shownSettings));
+    const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+    const made = engine.madeGame(...settings(), levelChoice.value, seed);
+    giveGame(made, engine.gameLine(made));
   });
-  todaysPuzzleButton.addEventListener("click", () => giveTodaysPuzzle(localDate()));
+  todaysPuzzleButton.addEventListener("click", () => {
+    const day = engine.dayGame(...localDate());
+    giveGame(day, engine.gameLine(day));
+  });
+  // Start over restarts the game in an entry of its own, so that Back goes to the edits it undid.
+  startOverButton.addEventListener("click", () => giveGame(engine.startOver(game), engine.startOverLine()));
 
-  // A revealed count goes into its box as its word, with a tick: it holds in a filling, whatever the other
-  // guesses are. The other marks go, as on any change to a guess.
+  // A hint teaches its box's count in steps; only the last fills the box, and then every box shows the mark
+  // that the answer gives it. The others leave the guesses and the marks as they are.
   hintButton.addEventListener("click", () => {
-    const hint = engine.hint(...settings(), ...guessBoxes.map(text));
-    if (hint.kind === "Reveal") {
+    const hint = engine.hintGame(...settings(), game, ...guessBoxes.map(text));
+    game = hint.game;
+    if (hint.step === 3) {
       guessBoxes[hint.box].value = hint.word;
-      clearVerdicts();
-      showVerdict(guessBoxes[hint.box], "Holds", hint.said);
+      showMarks(hint);
     }
-    show(hint.line, [hint.line]);
+    show(hint.lines, hint.lines.split("\n"));
+    writeEntry();
     bringAnswersIntoView();
   });
 
-  // Start over restarts the puzzle being played in an entry of its own, so that Back goes to the edits it
-  // undid.
-  startOverButton.addEventListener("click", () => {
-    putPuzzleInNewEntry(givenPuzzle);
-    const line = engine.startOverLine();
-    show(line, [line]);
+  // The result and the puzzle's link, which give nothing of the answer away: through the system's own
+  // sharing where the browser has it (the player may cancel it, which is no fault), else onto the clipboard,
+  // saying so, else in the answer box to copy by hand.
+  shareButton.addEventListener("click", async () => {
+    const shared = engine.shareText(game, `${location.href.split("#")[0]}${fragmentShown()}`);
+    if (navigator.share) {
+      try {
+        await navigator.share({ text: shared });
+      } catch {
+        // Cancelled, or refused by the browser: nothing to tell the player.
+      }
+      return;
+    }
+    let lines;
+    try {
+      await navigator.clipboard.writeText(shared);
+      lines = [SharedLine];
+    } catch {
+      lines = [ShareByHandLine, ...shared.split("\n")];
+    }
+    show(lines.join("\n"), lines);
     bringAnswersIntoView();
   });
 
@@ -553,8 +608,8 @@ function start(engine) {
   }));
   howToPlay.hidden = false;
 
-  for (const button of buttons) {
-    button.disabled = false;
+  for (const control of commands) {
+    control.disabled = false;
   }
   performance.mark("quillory-ready");  // read by the page's benchmark
 }
@@ -576,8 +631,9 @@ for (const box of switches) {
 }
 
 // Loaded again, after Back say, the browser puts back some controls' values and not others, once the page has
-// loaded, and the answer box would no longer match them: the page starts as it was built. One that the
-// browser shows again from its back-forward cache is as it was.
+// loaded, and the answer box would no longer match them: the page starts as it was built, and then puts back
+// the game that its history entry keeps. One that the browser shows again from its back-forward cache is as
+// it was.
 window.addEventListener("pageshow", (event) => {
   if (event.persisted) {
     return;
@@ -588,6 +644,9 @@ window.addEventListener("pageshow", (event) => {
     } else {
       control.value = control.defaultValue;
     }
+  }
+  for (const option of levelChoice.options) {
+    option.selected = option.defaultSelected;
   }
   clearVerdicts();
   if (unplayable) {

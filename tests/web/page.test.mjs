@@ -18,7 +18,9 @@ const guessIds = ["Edit3", "Edit4", "Edit5"];
 // Every box that takes text, in the order of the engine's boxes.
 const textBoxIds = ["Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo2", "Memo3"];
 const InitialStatement = "This rectangle holds __________ L's, \n__________ N's, and __________ vowels \nin all.\n";
-const buttonIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn"];
+const buttonIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "ShareBtn"];
+// Every control that waits for the engine, in the page's order: the buttons and the level of New puzzle.
+const commandIds = ["SolveitBtn", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "Level", "ShareBtn"];
 
 // The string and boolean properties of the window's form as built, with its shared texts in, by widget name and
 // property, and its tab order.
@@ -106,6 +108,7 @@ function markShape({ width, height, pixels }, ink) {
   if (empty(0) && empty(1) && full(2) && empty(8)) return "tick";
   if (full(0) && full(2) && full(6) && full(8) && full(4) && share[1] < 30) return "cross";
   if (full(1) && full(7) && empty(6) && empty(8)) return "question mark";
+  if (share[0] < 10 && full(1) && share[2] < 10 && full(3) && full(4) && full(5) && full(6) && full(8)) return "star";
   return share.join(" ");
 }
 
@@ -191,11 +194,15 @@ async function engineTexts(p) {
     const said = engine.check("", "L", "N", true, true, true, "0", "x", "0").said;
     const held = engine.check("__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true, "", "", "21").said;
     const failed = engine.check("", "L", "N", false, false, true, "", "", "0").said;
+    // Three hints on the first puzzle reveal the first count.
+    const first = [document.getElementById("Memo1").defaultValue, "L", "N", true, true, true];
+    let hinted = { game: engine.firstGame(...first) };
+    for (let step = 0; step < 3; ++step) hinted = engine.hintGame(...first, hinted.game, "", "", "");
     return {
       limits: boxes.map((box) => engine.longestText(engine.InputBox[box])),
       cutLines: boxes.map((box) => engine.textCutLine(engine.InputBox[box])),
       directionControlsLine: engine.linkDirectionControlsLine(),
-      verdictTexts: { NotTested: "", Holds: held[2], DoesNotHold: failed[2], NotANumber: said[1] },
+      verdictTexts: { NotTested: "", Holds: held[2], DoesNotHold: failed[2], NotANumber: said[1], Revealed: hinted.said[0] },
     };
   });
 }
@@ -347,7 +354,11 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     for (const c of cases) {
       await setControls(page, c);
       await page.click(c.command === "solve" ? "#SolveitBtn" : "#CheckitBtn");
-      assert.equal(await page.inputValue("#Memo3"), c.answer, `puzzle_cases.tsv line ${c.line}`);
+      // The check that first solves the first puzzle as given says how, on a line of its own after the
+      // engine's answer.
+      const answer = await page.inputValue("#Memo3");
+      const solvedNow = c.answer.endsWith(" is correct!") && answer.startsWith(`${c.answer}\nSolved in `);
+      assert.equal(solvedNow ? c.answer : answer, c.answer, `puzzle_cases.tsv line ${c.line}`);
       if (c.command === "check") {
         const titles = await page.evaluate(() => ["Edit3", "Edit4", "Edit5"].map((id) => document.getElementById(id).title));
         assert.deepEqual(titles, c.verdicts.map((v) => texts.verdictTexts[v]), `verdicts, line ${c.line}`);
@@ -392,6 +403,11 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
         assert.deepEqual(await shownVerdicts(p), said.map((text, k) => verdictShown(text, marks[k])), guesses.join(" "));
         if (isChromium) assert.deepEqual(await exposedMarks(p), [], `marks hidden from assistive technology, ${guesses.join(" ")}`);
       }
+      // A count that three hints revealed, then checked with the others.
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["0", "5", "0"] });
+      for (const button of ["#HintBtn", "#HintBtn", "#HintBtn", "#CheckitBtn"]) await p.click(button);
+      const said = [texts.verdictTexts.Revealed, texts.verdictTexts.DoesNotHold, texts.verdictTexts.DoesNotHold];
+      assert.deepEqual(await shownVerdicts(p), said.map((text, k) => verdictShown(text, ["star", "cross", "cross"][k])), "revealed");
       await p.context().close();
     });
   }
@@ -700,7 +716,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
       WebAssembly.instantiate = (...args) => new Promise((resolve) => { window.loadEngine = () => resolve(instantiate(...args)); });
     }, false);
     await p.waitForFunction(() => typeof window.loadEngine === "function");
-    assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), buttonIds), buttonIds.map(() => true));
+    assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), commandIds), commandIds.map(() => true));
     // A disabled button looks it: its words and its outline differ from an enabled one's.
     const looks = () => p.evaluate(() => ["SolveitBtn", "CheckitBtn"].map((id) => {
       const style = getComputedStyle(document.getElementById(id));
@@ -710,7 +726,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.click("#SolveitBtn", { force: true });
     assert.equal(await p.inputValue("#Memo3"), "Answer displays here.");
     await p.evaluate(() => window.loadEngine());
-    await p.waitForFunction((ids) => ids.every((id) => !document.getElementById(id).disabled), buttonIds);
+    await p.waitForFunction((ids) => ids.every((id) => !document.getElementById(id).disabled), commandIds);
     const enabledLooks = await looks();
     for (const k of [0, 1]) {
       assert.notEqual(disabledLooks[k], enabledLooks[k], "a disabled button looks as an enabled one");
@@ -731,7 +747,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
       try {
         await p.waitForFunction(() => document.getElementById("Memo3").value !== "Answer displays here.");
         assert.match(await p.inputValue("#Memo3"), said);
-        assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), buttonIds), buttonIds.map(() => true));
+        assert.deepEqual(await p.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), commandIds), commandIds.map(() => true));
       } finally {
         await p.context().close();
         problems.length = before;  // the engine's own report of its failure
@@ -743,11 +759,12 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     const p = await openPage({ javaScriptEnabled: false }, undefined, false);
     assert.match(await p.textContent("noscript"), /needs JavaScript/);
     assert.ok(await p.locator("noscript p").isVisible());
-    assert.deepEqual(await p.$$eval("button", (buttons) => buttons.map((b) => `${b.id} ${b.disabled}`)), buttonIds.map((id) => `${id} true`));
+    assert.deepEqual(await p.$$eval("button, select", (controls) => controls.map((c) => `${c.id} ${c.disabled}`)), commandIds.map((id) => `${id} true`));
     await p.context().close();
   });
 
-  // The puzzle comes back from the address; the rest is as it was left or, loaded afresh, as built.
+  // The puzzle comes back from the address, the guesses and their marks from the history entry; the rest is as
+  // it was left or, loaded afresh, as built.
   test("agrees with its controls after a visit elsewhere and Back, and keeps the player's puzzle", async () => {
     const p = await openPage();
     await setControls(p, { statement: InitialStatement, letters: ["M", "N"], switches: [true, false, true], guesses: ["seven", "5", "sixteen"] });
@@ -768,7 +785,8 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.evaluate(() => history.back());
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
     const back = await playing();
-    const fresh = { ...left, rest: ["Answer displays here.", "0", "0", "0"], marks: ["", "", ""] };
+    // Loaded afresh, it keeps the game, the guesses and their marks, from its history entry.
+    const fresh = { ...left, rest: ["Answer displays here.", ...left.rest.slice(1)] };
     assert.deepEqual(left.puzzle, [InitialStatement, "M", "N"]);
     assert.ok(JSON.stringify(back) === JSON.stringify(left) || JSON.stringify(back) === JSON.stringify(fresh), JSON.stringify(back));
     await p.context().close();
@@ -777,7 +795,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   test("reaches every control by Tab in reading order, with a visible focus ring", async () => {
     const p = await openPage();
     const visited = [];
-    for (let presses = 0; presses < 19; ++presses) {
+    for (let presses = 0; presses < 21; ++presses) {
       await p.keyboard.press("Tab");
       visited.push(await p.evaluate(() => {
         const focused = document.activeElement;
@@ -788,7 +806,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     // The order that a player needs them in: the statement before the switches and the buttons, the answers after.
     assert.deepEqual(visited, ["Memo2", "Memo1", "CheckBox1", "Edit1", "CheckBox2", "Edit2", "CheckBox3", "SolveitBtn",
                                "Edit3", "Edit4", "Edit5", "CheckitBtn", "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn",
-                               "StartOverBtn", "Memo3", "HowToPlaySummary", "StaticText1"]);
+                               "StartOverBtn", "Level", "ShareBtn", "Memo3", "HowToPlaySummary", "StaticText1"]);
     await p.context().close();
   });
 
@@ -805,7 +823,8 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
           return [255, 255, 255];
         };
         const ids = ["Memo1", "Memo2", "Memo3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "SolveitBtn", "CheckitBtn",
-                     "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "HowToPlaySummary", "Label1", "Label2", "StaticText1"];
+                     "NewPuzzleBtn", "TodaysPuzzleBtn", "HintBtn", "StartOverBtn", "Level", "ShareBtn", "HowToPlaySummary", "Label1", "Label2",
+                     "StaticText1"];
         const elements = [...ids.map((id) => document.getElementById(id)), ...document.querySelectorAll("label, #HowToPlay li")];
         return elements.map((e) => ({ id: e.id || e.htmlFor, text: rgb(getComputedStyle(e).color), ground: background(e) }));
       });
@@ -839,7 +858,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
             label: label(guess).textContent, labelShown: box(label(guess)).width > 1 && box(label(guess)).height > 1,
             labelAbove: box(label(guess)).top < box(document.getElementById(guess)).top,
           })),
-          controls: [...document.querySelectorAll("textarea, input, button, summary, a")].map(box),
+          controls: [...document.querySelectorAll("textarea, input, button, select, summary, a")].map(box),
         };
       });
       assert.ok(layout.scrollWidth <= width, `scroll width ${layout.scrollWidth}`);
@@ -1008,99 +1027,117 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     const box = document.getElementById(id);
     return `${box.value} ${box.title || "unmarked"}${box.parentElement.querySelector(".mark svg") ? " drawn" : ""}`;
   }));
-  // The engine's puzzle for a seed or the day's for a date, and its line, and its other lines, from an
-  // instance of its own.
-  const enginePuzzle = (p, { seed, date }) => p.evaluate(async ({ seed, date }) => {
+  // From an instance of the engine of its own: the game that New puzzle makes at a level from a seed over the
+  // puzzle shown, or the day's for a date, its puzzle and its line, and the engine's other lines.
+  const enginePuzzle = (p, { level = "medium", seed, date, shown = builtPuzzle }) => p.evaluate(async ({ level, seed, date, shown }) => {
     const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
-    const puzzle = date ? engine.dayPuzzle(...date) : engine.makePuzzle(seed);
-    const settings = [puzzle.statement, puzzle.letter1, puzzle.letter2, puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels];
-    const line = date ? engine.dayPuzzleLine(...settings, ...date) : engine.newPuzzleLine(...settings);
-    return { puzzle, line, howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine(), startOver: engine.startOverLine() };
-  }, { seed, date });
+    const shownArguments = [shown.statement, shown.letter1, shown.letter2, shown.countLetter1, shown.countLetter2, shown.countVowels];
+    const game = date ? engine.dayGame(...date) : engine.madeGame(...shownArguments, level, seed);
+    return { puzzle: game.given, line: engine.gameLine(game), howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine(),
+             startOver: engine.startOverLine() };
+  }, { level, seed, date, shown });
   // The fillings that Solve lists, one a line between empty ones; none where it says "No solution".
   const solvedFillings = async (p) => {
     await p.click("#SolveitBtn");
     const answer = await p.inputValue("#Memo3");
     return answer === "No solution" ? [] : answer.split("\n").filter((line) => line !== "");
   };
+  // A filling that Solve lists, "Six L's, five N's, sixteen vowels", and its number words as guesses.
+  const firstFilling = async (p) => {
+    const [line] = await solvedFillings(p);
+    return { line, words: line.split(", ").map((count) => count.split(" ")[0].toLowerCase()) };
+  };
+  const fillGuesses = async (p, guesses) => {
+    for (const [k, id] of guessIds.entries()) await p.fill(`#${id}`, guesses[k]);
+  };
+  // The number and the date in the day's line: "Today's puzzle, No. 12, 2 January 2027: …".
+  const dayOf = (line) => {
+    const [, number, date] = line.match(/No\. (\d+), ([^:]+):/);
+    return { number, date };
+  };
+  const addressField = (p, name) => new URLSearchParams(new URL(p.url()).hash.slice(1)).get(name);
   const RandomSeed = 4000000000;  // above 2^31, where a signed seed would go wrong
   const randomSeedFixed = () => {
     Object.defineProperty(crypto, "getRandomValues", { value: (array) => { array[0] = 4000000000; return array; } });
   };
+  const openLink = (fragment, setUp = undefined) => openPage({}, setUp, true, `${pageUrl}#${fragment}`);
 
   // On Kiritimati's clock, UTC+14, so that the local day is not UTC's; each row after a check with marks, or
   // with the puzzle that `shown` makes opened from a link.
   const commands = [
-    ["New puzzle, the day's first, gives the day's puzzle", "#NewPuzzleBtn", "2026-03-01T11:30:00Z", { date: [2026, 3, 2] }],
-    ["New puzzle, again that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { seed: RandomSeed }],
+    ["New puzzle at Medium", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { level: "medium", seed: RandomSeed }],
+    ["New puzzle at Easy", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { level: "easy", seed: RandomSeed }],
+    ["New puzzle at Hard", "#NewPuzzleBtn", "2026-03-02T09:00:00Z", { level: "hard", seed: RandomSeed }],
     ["Today's puzzle", "#TodaysPuzzleBtn", "2026-03-02T09:00:00Z", { date: [2026, 3, 2] }],
     ["Today's puzzle, the next day", "#TodaysPuzzleBtn", "2026-03-02T10:00:00Z", { date: [2026, 3, 3] }],
-    ["New puzzle, after Today's puzzle that day, gives a random one", "#NewPuzzleBtn", "2026-03-02T10:00:00Z", { seed: RandomSeed }],
-    ["New puzzle, the day's first, over the day's own puzzle, gives a random one", "#NewPuzzleBtn", "2026-03-03T10:00:00Z", { seed: RandomSeed }, { date: [2026, 3, 4] }],
+    ["New puzzle over the seed's own puzzle gives another", "#NewPuzzleBtn", "2026-03-03T10:00:00Z", { level: "medium", seed: RandomSeed },
+     { level: "medium", seed: RandomSeed }],
   ];
   test("puts each command's puzzle in the boxes, with one filling, clears the guesses and says so", chromiumOnly("Firefox's driver sets no time zone"), async () => {
     const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
     await recordAnnouncements(p);
-    const shownBefore = [];
+    const given = [];
     for (const [what, selector, time, made, shown] of commands) {
       await p.clock.setFixedTime(new Date(time));
       if (shown) {
         const { puzzle } = await enginePuzzle(p, shown);
-        const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
-        await p.evaluate((fragment) => { location.hash = fragment; }, new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on }).toString());
+        await p.evaluate((fragment) => { location.hash = fragment; }, linkTo(puzzle));
         await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
-        assert.notDeepEqual((await enginePuzzle(p, made)).puzzle, puzzle, `${what}: the random puzzle is another`);
       } else {
         await setControls(p, { statement: `${InitialStatement} Edited.`, letters: ["T", "S"], switches: [true, false, true], guesses: ["six", "4", "banana"] });
         await p.click("#CheckitBtn");
       }
+      if (made.level) await p.selectOption("#Level", made.level);
       const entries = await p.evaluate(() => history.length);
       const announced = (await p.evaluate(() => window.announced)).length;
+      const before = await shownPuzzle(p);
       await p.click(selector);
-      const expected = await enginePuzzle(p, made);
+      const expected = await enginePuzzle(p, { ...made, shown: before });
       assert.deepEqual(await shownPuzzle(p), expected.puzzle, what);
+      assert.notDeepEqual(expected.puzzle, before, `${what}: another puzzle`);
       assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
       assert.equal(await p.inputValue("#Memo3"), expected.line, what);
       assert.equal((await waitForAnnouncement(p, announced + 1)).at(-1).trim(), expected.line, what);
       assert.deepEqual(addressPuzzle(p), expected.puzzle, `${what}: the address`);
       assert.equal(await p.evaluate(() => history.length), entries + 1, `${what}: an entry of its own`);
       assert.equal((await solvedFillings(p)).length, 1, `${what}: one filling`);
-      shownBefore.push(JSON.stringify(expected.puzzle));
+      given.push(JSON.stringify(expected.puzzle));
     }
-    assert.equal(new Set(shownBefore.slice(0, 2)).size, 2, "the random puzzle is another");
-    assert.notEqual(shownBefore[0], shownBefore[3], "the next day's puzzle is another");
+    assert.equal(new Set(given.slice(0, 3)).size, 3, "each level's puzzle from the same seed is another");
+    assert.notEqual(given[3], given[4], "the next day's puzzle is another");
     await p.context().close();
   });
 
   // Start over puts back the puzzle being played as it was given, after edits to its statement, letters,
-  // switches and guesses, in an entry of its own.
+  // switches and guesses, in an entry of its own, and restarts its game: its first check after is its first.
   const linkTo = (puzzle) => {
     const on = [puzzle.countLetter1, puzzle.countLetter2, puzzle.countVowels].map((counted) => (counted ? "1" : "0")).join("");
     return new URLSearchParams({ s: puzzle.statement, a: puzzle.letter1, b: puzzle.letter2, on }).toString();
   };
-  const linkedPuzzle = { statement: "A link's __________ T's, __________ S's and __________ vowels.", letter1: "T", letter2: "S",
-                         countLetter1: true, countLetter2: false, countVowels: true };
   const startsOver = [
-    ["the first puzzle", [], builtPuzzle],
-    ["a made puzzle", ["#NewPuzzleBtn", "#NewPuzzleBtn"], { seed: RandomSeed }],
-    ["today's puzzle", ["#TodaysPuzzleBtn"], { date: [2026, 3, 2] }],
-    ["a link's puzzle", [linkTo(linkedPuzzle)], linkedPuzzle],
+    ["the first puzzle", [], builtPuzzle, "Solved in 1 check with no hints."],
+    ["a made puzzle", ["#NewPuzzleBtn"], { seed: RandomSeed }, "Solved in 1 check with no hints."],
+    ["today's puzzle", ["#TodaysPuzzleBtn"], { date: [2027, 1, 2] }, "Solved No. {number} in 1 check with no hints."],
+    ["a link's puzzle", ["link"], { seed: 7 }, "Solved in 1 check with no hints."],
   ];
   test("starts over on the puzzle being played, as it was given, and says so", chromiumOnly("Firefox's driver sets no time zone"), async () => {
-    for (const [what, gives, given] of startsOver) {
+    for (const [what, gives, given, solvedAfter] of startsOver) {
       const p = await openPage({ timezoneId: "Pacific/Kiritimati" }, randomSeedFixed);
-      await p.clock.setFixedTime(new Date("2026-03-02T09:00:00Z"));
+      await p.clock.setFixedTime(new Date("2027-01-02T09:00:00Z"));
       await recordAnnouncements(p);
+      const { puzzle, startOver } = given.statement ? { ...(await enginePuzzle(p, { seed: 0 })), puzzle: given } : await enginePuzzle(p, given);
       for (const give of gives) {
         if (give.startsWith("#")) {
           await p.click(give);
         } else {
-          await p.evaluate((fragment) => { location.hash = fragment; }, give);
-          await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, linkedPuzzle.statement);
+          await p.evaluate((fragment) => { location.hash = fragment; }, linkTo(puzzle));
+          await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
         }
       }
-      const { puzzle, startOver } = given.statement ? { ...(await enginePuzzle(p, { seed: 0 })), puzzle: given } : await enginePuzzle(p, given);
       assert.deepEqual(await shownPuzzle(p), puzzle, `${what}: given`);
+      const solved = solvedAfter.includes("{number}") ? solvedAfter.replace("{number}", dayOf(await p.inputValue("#Memo3")).number) : solvedAfter;
+      const filling = await firstFilling(p);
+      await p.click("#HintBtn");
       await setControls(p, { statement: `${puzzle.statement} Edited.`, letters: ["Q", "Z"], switches: [false, true, false], guesses: ["six", "4", "banana"] });
       await p.click("#CheckitBtn");
       const entries = await p.evaluate(() => history.length);
@@ -1112,42 +1149,244 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
       assert.equal((await waitForAnnouncement(p, announced + 1)).at(-1).trim(), startOver, what);
       assert.deepEqual(addressPuzzle(p), puzzle, `${what}: the address`);
       assert.equal(await p.evaluate(() => history.length), entries + 1, `${what}: an entry of its own`);
+      await fillGuesses(p, filling.words);
+      await p.click("#CheckitBtn");
+      assert.equal(await p.inputValue("#Memo3"), `${filling.line} is correct!\n${solved}`, `${what}: the game restarted`);
       await p.context().close();
     }
   });
 
-  // The first puzzle's fillings are six L's, five N's and sixteen vowels, and six, seven and seventeen.
-  const hints = [
-    ["none held", [true, true, true], ["0", "0", "0"], ["six This count holds drawn", "0 unmarked", "0 unmarked"], "Hint: the count of L's is six."],
-    ["some held", [true, true, true], ["six", "4", "seventeen"], ["six unmarked", "seven This count holds drawn", "seventeen unmarked"], "Hint: the count of N's is seven."],
-    ["one no number", [true, true, true], ["banana", "7", ""], ["six This count holds drawn", "7 unmarked", " unmarked"], "Hint: the count of L's is six."],
-    ["all held", [true, true, true], ["six", "5", "sixteen"], ["six unmarked", "5 unmarked", "sixteen unmarked"], "Every count holds already: there is nothing to reveal."],
-    ["no filling", [true, false, true], ["0", "0", "0"], ["0 unmarked", "0 unmarked", "0 unmarked"], "No solution"],
+  // The first puzzle's fillings are six L's, five N's and sixteen vowels, and six, seven and seventeen. Each
+  // row's hint is the first about its box, which is the first whose count needs one: it teaches what the
+  // statement holds of its letter and leaves the guesses as they are.
+  const firstHints = [
+    ["none held", ["0", "0", "0"], /^Without its number words, the statement holds six L's: in "rectangle", "holds", "L's", "vowels" and "all"\.$/],
+    ["some held", ["six", "4", "seventeen"], /^Without its number words, the statement holds \w+ N's: in "/],
+    ["one no number", ["banana", "7", ""], /^Without its number words, the statement holds six L's: in /],
+    ["all held", ["six", "5", "sixteen"], /^Every count holds already: there is nothing to reveal\.$/],
+    ["no filling", ["0", "0", "0"], /^No solution\n\S/, [true, false, true]],
   ];
-  test("gives a hint in the first box that needs one, with a tick, and says it", async () => {
+  test("gives a first hint about the first box that needs one, and says it", async () => {
+    const p = await openPage();
+    await recordAnnouncements(p);
+    for (const [k, [what, guesses, line, switches = [true, true, true]]] of firstHints.entries()) {
+      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches, guesses });
+      await p.click("#HintBtn");
+      assert.deepEqual(await guessesAndMarks(p), guesses.map((guess) => `${guess} unmarked`), what);
+      assert.match(await p.inputValue("#Memo3"), line, what);
+      // Said as sentences.
+      assert.match((await waitForAnnouncement(p, k + 1)).at(-1), /[.!?]$/, what);
+    }
+    await p.context().close();
+  });
+
+  // Three hints on one box after a check: the first two teach and leave the guesses and the marks; the third
+  // fills the box, marked revealed, and marks every other box as a check would. A check keeps the revealed
+  // mark, and a hint about another box starts again at the first step.
+  const crossed = "0 This count does not hold drawn";
+  const hintSteps = [
+    ["the first hint", "#HintBtn", /^Without its number words, the statement holds six L's: in "rectangle", /, [crossed, crossed, crossed]],
+    ["the second hint", "#HintBtn", /^With your words filled in, it holds six L's, not zero\.$/, [crossed, crossed, crossed]],
+    ["the third hint", "#HintBtn", /^Hint: the count of L's is six\.$/, ["six revealed drawn", crossed, crossed]],
+    ["a check", "#CheckitBtn", /^Sorry, Six L's, zero N's, zero vowels Is not a solution$/, ["six revealed drawn", crossed, crossed]],
+    ["a hint about the next box", "#HintBtn", /^Without its number words, the statement holds \w+ N's: in "/, ["six revealed drawn", crossed, crossed]],
+  ];
+  test("teaches a count in three hints, fills its box only at the third, marked revealed, and a check keeps the mark", async () => {
     const p = await openPage({ deviceScaleFactor: 2 });
     await recordAnnouncements(p);
-    for (const [k, [what, switches, guesses, shown, line]] of hints.entries()) {
-      await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches, guesses });
-      await p.click("#SolveitBtn");  // which takes the last row's marks away
-      await p.click("#HintBtn");
+    await p.click("#CheckitBtn");
+    for (const [k, [what, selector, line, shown]] of hintSteps.entries()) {
+      await p.click(selector);
+      assert.match(await p.inputValue("#Memo3"), line, what);
       assert.deepEqual(await guessesAndMarks(p), shown, what);
-      assert.equal(await p.inputValue("#Memo3"), line, what);
-      // Said as a sentence.
-      assert.equal((await waitForAnnouncement(p, 2 * k + 2)).at(-1).trim(), line.replace(/(?<![.!?])$/, "."), what);
-      const ticked = shown.findIndex((box) => box.endsWith("drawn"));
-      if (ticked >= 0) assert.equal((await shownVerdicts(p))[ticked].mark, "tick", what);
+      assert.match((await waitForAnnouncement(p, k + 2)).at(-1), line.source.startsWith("^Sorry") ? /^Sorry/ : /[.!?]$/, what);
     }
-    // Three hints in a row fill in a whole filling.
-    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["", "", ""] });
-    for (let k = 0; k < 3; ++k) await p.click("#HintBtn");
+    assert.deepEqual((await shownVerdicts(p))[0], verdictShown(texts.verdictTexts.Revealed, "star"));
+    await p.context().close();
+  });
+
+  // The first check that finds the puzzle as given solved says how it went; a later one says the same, and a
+  // statement that the player has rewritten solves nothing.
+  const solves = [
+    ["at the first check", [], "Solved in 1 check with no hints."],
+    ["after a wrong check and a hint", ["#CheckitBtn", "#HintBtn"], "Solved in 2 checks with 1 hint."],
+    ["the day's puzzle", ["#TodaysPuzzleBtn"], "Solved No. {number} in 1 check with no hints."],
+    ["a rewritten statement", ["rewrite"], ""],
+  ];
+  test("says how the game was solved after the check that solves it", async () => {
+    for (const [what, steps, solvedLine] of solves) {
+      const p = await openPage();
+      await recordAnnouncements(p);
+      for (const step of steps) {
+        if (step === "rewrite") await p.fill("#Memo1", `${InitialStatement} `);
+        else await p.click(step);
+      }
+      const line = solvedLine.includes("{number}") ? solvedLine.replace("{number}", dayOf(await p.inputValue("#Memo3")).number) : solvedLine;
+      const filling = await firstFilling(p);
+      await fillGuesses(p, filling.words);
+      const expected = `${filling.line} is correct!${line ? `\n${line}` : ""}`;
+      for (const check of ["the check that solves it", "a check after"]) {
+        const announced = (await p.evaluate(() => window.announced)).length;
+        await p.click("#CheckitBtn");
+        assert.equal(await p.inputValue("#Memo3"), expected, `${what}: ${check}`);
+        assert.ok((await waitForAnnouncement(p, announced + 1)).at(-1).includes(line), `${what}: ${check}, announced`);
+      }
+      await p.context().close();
+    }
+  });
+
+  // A link's level becomes the choice for New puzzle, one that the choice does not hold the one it was built
+  // with; the address then holds the choice, and each change of it at once.
+  const linkedLevels = [
+    ["easy", "level=easy", "easy"],
+    ["hard", "level=hard", "hard"],
+    ["no such level", "level=extreme", "medium"],
+    ["an empty level", "level=", "medium"],
+    ["none", "", "medium"],
+  ];
+  test("takes a link's level as its choice, and makes New puzzle's puzzle at the level chosen", async () => {
+    for (const [what, field, chosen] of linkedLevels) {
+      const p = await openLink(`${linkTo(builtPuzzle)}&${field}`);
+      assert.equal(await p.inputValue("#Level"), chosen, what);
+      assert.equal(addressField(p, "level"), chosen, `${what}: the address`);
+      await p.context().close();
+    }
+    const p = await openPage({}, randomSeedFixed);
+    for (const level of ["hard", "easy", "medium"]) {
+      await p.selectOption("#Level", level);
+      assert.equal(addressField(p, "level"), level, `${level}: the address at once`);
+      const before = await shownPuzzle(p);
+      await p.click("#NewPuzzleBtn");
+      assert.deepEqual(await shownPuzzle(p), (await enginePuzzle(p, { level, seed: RandomSeed, shown: before })).puzzle, level);
+      assert.equal(addressField(p, "level"), level, `${level}: the new puzzle's address`);
+    }
+    if (isChromium) assert.deepEqual(await accessible(p, "Level"), { role: "combobox", name: "Level", description: "The level of the puzzles that New puzzle makes" });
+    await p.context().close();
+  });
+
+  // A day's number in a link opens the day's puzzle as that day's where the puzzle is that day's, and the
+  // address keeps the number only then.
+  const linkedDays = [
+    ["the day's number", (number) => number, true],
+    ["another day's number", (number) => String(Number(number) + 1), false],
+    ["no number", () => "", false],
+    ["zero", () => "0", false],
+    ["a negative number", (number) => `-${number}`, false],
+    ["a number with a fraction", (number) => `${number}.5`, false],
+    ["a word", () => "twelve", false],
+  ];
+  test("opens a day's link as that day's puzzle, and only with its own number", async () => {
+    const p = await openPage();
+    await p.click("#TodaysPuzzleBtn");
+    const { number } = dayOf(await p.inputValue("#Memo3"));
+    const fields = new URLSearchParams(new URL(p.url()).hash.slice(1));
+    assert.equal(fields.get("no"), number, "the day's own address");
+    const puzzle = await shownPuzzle(p);
+    const filling = await firstFilling(p);
+    await p.context().close();
+    for (const [what, numberOf, isTheDay] of linkedDays) {
+      fields.set("no", numberOf(number));
+      const linked = await openLink(fields.toString());
+      assert.deepEqual(await shownPuzzle(linked), puzzle, what);
+      assert.equal(addressField(linked, "no"), isTheDay ? number : null, `${what}: the address`);
+      await fillGuesses(linked, filling.words);
+      await linked.click("#CheckitBtn");
+      assert.equal(await linked.inputValue("#Memo3"), `${filling.line} is correct!\nSolved${isTheDay ? ` No. ${number}` : ""} in 1 check with no hints.`, what);
+      await linked.context().close();
+    }
+  });
+
+  // Share gives the result and the puzzle's link: to the system's sharing where the browser has it (a share
+  // cancelled is no fault), else onto the clipboard, saying so, else in the answer box to copy by hand.
+  const noShare = () => { delete Navigator.prototype.share; };
+  const sharing = [
+    ["the system's sharing", () => { Navigator.prototype.share = async ({ text }) => { window.shared = text; }; }, "shared"],
+    ["a share cancelled", () => { Navigator.prototype.share = async () => { throw new DOMException("Share canceled", "AbortError"); }; }, "cancelled"],
+    ["the clipboard", () => {
+      delete Navigator.prototype.share;
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => { window.shared = text; } } });
+    }, "copied"],
+    ["neither", () => {
+      delete Navigator.prototype.share;
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: async () => { throw new DOMException("Write refused", "NotAllowedError"); } } });
+    }, "by hand"],
+  ];
+  test("shares the day's result and its link, with no word of the answer", async () => {
+    for (const [what, setUp, how] of sharing) {
+      const problemsBefore = problems.length;
+      const p = await openPage({}, setUp);
+      await p.click("#TodaysPuzzleBtn");
+      const day = dayOf(await p.inputValue("#Memo3"));
+      const filling = await firstFilling(p);
+      await p.click("#CheckitBtn");
+      await p.click("#HintBtn");
+      await fillGuesses(p, filling.words);
+      await p.click("#CheckitBtn");
+      const solved = await p.inputValue("#Memo3");
+      await p.click("#ShareBtn");
+      await p.waitForFunction(() => window.shared !== undefined || !document.getElementById("Memo3").value.includes("correct"), undefined, { timeout: 2000 }).catch(() => {});
+      const answer = await p.inputValue("#Memo3");
+      const text = how === "by hand" ? answer.split("\n").slice(1).join("\n") : await p.evaluate(() => window.shared ?? "");
+      assert.equal(problems.length, problemsBefore, `${what}: nothing logged`);
+      if (how === "cancelled") {
+        assert.equal(answer, solved, `${what}: the answer box as it was`);
+        await p.context().close();
+        continue;
+      }
+      assert.equal(answer.split("\n").length, how === "by hand" ? 3 : how === "copied" ? 1 : solved.split("\n").length, `${what}: the answer box`);
+      if (how === "shared") assert.equal(answer, solved, `${what}: the answer box as it was`);
+      if (how === "copied") assert.match(answer, /copied/, what);
+      const [result, link] = text.split("\n");
+      assert.equal(result, `Quillory No. ${day.number}, ${day.date}: solved in 2 checks with 1 hint`, what);
+      assert.equal(link, `${pageUrl}${new URL(p.url()).hash}`, `${what}: the link is the page's address`);
+      const words = decodeURIComponent(text.replace(/\+/g, " ")).toLowerCase().split(/[^a-z-]+/);
+      assert.deepEqual(words.filter((word) => filling.words.includes(word)), [], `${what}: no word of the answer`);
+      await p.context().close();
+      if (how !== "shared") continue;
+      // Its link opens the same puzzle, as that day's.
+      const linked = await openPage({}, undefined, true, link);
+      assert.deepEqual(addressPuzzle(linked), await shownPuzzle(linked), `${what}: the link's puzzle shown`);
+      await fillGuesses(linked, filling.words);
+      await linked.click("#CheckitBtn");
+      assert.equal(await linked.inputValue("#Memo3"), `${filling.line} is correct!\nSolved No. ${day.number} in 1 check with no hints.`, `${what}: the link`);
+      await linked.context().close();
+    }
+  });
+
+  // The game and the guesses, with their marks, live in the history entry: a reload and Back and Forward give
+  // them back, and the address holds only the puzzle.
+  const kept = [
+    ["after a check and three hints", (p) => ["#CheckitBtn", "#HintBtn", "#HintBtn", "#HintBtn"].reduce((done, s) => done.then(() => p.click(s)), Promise.resolve()),
+     ["six revealed drawn", crossed, crossed]],
+    ["after a guess typed", (p) => p.fill("#Edit4", "5"), ["six unmarked", "5 unmarked", "0 unmarked"]],
+  ];
+  test("keeps the game and the guesses across a reload and through Back and Forward", async () => {
+    const p = await openPage();
+    const ready = () => p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
+    for (const [what, play, shown] of kept) {
+      await play(p);
+      assert.deepEqual(await guessesAndMarks(p), shown, what);
+      await p.reload();
+      await ready();
+      assert.deepEqual(await guessesAndMarks(p), shown, `${what}: after a reload`);
+      assert.equal(await p.inputValue("#Memo3"), "Answer displays here.", `${what}: after a reload`);
+    }
+    const [, , playing] = kept.at(-1);
+    await p.click("#NewPuzzleBtn");
+    const newPuzzle = await shownPuzzle(p);
+    for (const [what, step, puzzle, shown] of [["Back", () => p.goBack(), builtPuzzle, playing], ["Forward", () => p.goForward(), newPuzzle, ["0 unmarked", "0 unmarked", "0 unmarked"]],
+                                               ["Back again", () => p.goBack(), builtPuzzle, playing]]) {
+      await step();
+      await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
+      assert.deepEqual(await guessesAndMarks(p), shown, what);
+    }
+    // The game went on through all of it: its checks and hints counted, its revealed word still marked.
+    await p.fill("#Edit5", "sixteen");
     await p.click("#CheckitBtn");
-    assert.match(await p.inputValue("#Memo3"), / is correct!$/);
-    // A hint changes a guess, and so takes away the marks of the check before it, which no longer hold.
-    await setControls(p, { statement: InitialStatement, letters: ["L", "N"], switches: [true, true, true], guesses: ["0", "0", "0"] });
-    await p.click("#CheckitBtn");
-    await p.click("#HintBtn");
-    assert.equal((await guessesAndMarks(p)).filter((box) => box.endsWith("drawn")).length, 1, "marks after a check and a hint");
+    assert.equal(await p.inputValue("#Memo3"), "Six L's, five N's, sixteen vowels is correct!\nSolved in 2 checks with 3 hints.");
+    assert.deepEqual((await guessesAndMarks(p))[0], "six revealed drawn");
+    assert.deepEqual([...new URLSearchParams(new URL(p.url()).hash.slice(1)).keys()], ["s", "a", "b", "on", "level"], "the address holds the puzzle only");
+    assert.deepEqual(await p.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ""]);
     await p.context().close();
   });
 
@@ -1187,7 +1426,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.reload();
     await ready();
     assert.deepEqual(await shownPuzzle(p), edited, "after a reload");
-    assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], "after a reload");
+    assert.deepEqual(await guessesAndMarks(p), ["seven unmarked", "0 unmarked", "0 unmarked"], "after a reload");
     assert.equal(await p.inputValue("#Memo3"), "Answer displays here.", "after a reload");
 
     const other = await openPage({}, undefined, true, p.url());
@@ -1200,15 +1439,15 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.click("#CheckBox1");
     const nextEdited = await shownPuzzle(p);
     await p.click("#StartOverBtn");
-    const steps = [["Back", () => p.goBack(), nextEdited], ["Back", () => p.goBack(), edited], ["Forward", () => p.goForward(), nextEdited],
-                   ["Forward", () => p.goForward(), next]];
-    for (const [what, step, puzzle] of steps) {
-      await p.fill("#Edit4", "3");
+    const fresh = ["0 unmarked", "0 unmarked", "0 unmarked"];
+    const steps = [["Back", () => p.goBack(), nextEdited, fresh], ["Back", () => p.goBack(), edited, ["seven unmarked", "0 unmarked", "0 unmarked"]],
+                   ["Forward", () => p.goForward(), nextEdited, fresh], ["Forward", () => p.goForward(), next, fresh]];
+    for (const [what, step, puzzle, guesses] of steps) {
       await p.click("#SolveitBtn");
       await step();
       await p.waitForFunction((statement) => document.getElementById("Memo1").value === statement, puzzle.statement);
       assert.deepEqual(await shownPuzzle(p), puzzle, what);
-      assert.deepEqual(await guessesAndMarks(p), ["0 unmarked", "0 unmarked", "0 unmarked"], what);
+      assert.deepEqual(await guessesAndMarks(p), guesses, what);
       assert.equal(await p.inputValue("#Memo3"), "Answer displays here.", `${what}: the answers of the puzzle left`);
     }
     // A new puzzle straight after typing, before the pause that writes the address, keeps every keystroke in the
