@@ -34,6 +34,11 @@ std::int64_t LastDayNumber() {
     return DayNumber(std::numeric_limits<std::int32_t>::max(), 12, 31);
 }
 
+// Whether the game is a day's puzzle from No. 1 on: the days before the first have no number to show.
+bool Numbered(const TGame& game) {
+    return game.Origin == TPuzzleOrigin::Day && game.DayNumber >= 1;
+}
+
 // The date of a day number from 1 to LastDayNumber(), found through DayNumber, which alone holds the
 // calendar.
 TDate DateOfDayNumber(std::int64_t number) {
@@ -377,7 +382,7 @@ std::string SolvedLine(const TGame& game) {
         return "Not solved yet: " + ChecksAndHints(game.Checks, game.Hints) + " so far.";
     }
     std::string line = "Solved";
-    if (game.Origin == TPuzzleOrigin::Day) {
+    if (Numbered(game)) {
         line += " No. " + std::to_string(game.DayNumber);
     }
     return line + " in " + ChecksAndHints(game.SolvedChecks, game.SolvedHints) + ".";
@@ -439,7 +444,7 @@ std::string PuzzleFragment(const TGame& game, const TPuzzleSettings& shown, TLev
     std::string fragment = "#s=" + FormEncoded(shown.Sentence) + "&a=" + FormEncoded(shown.Letter1Text) +
                            "&b=" + FormEncoded(shown.Letter2Text) + "&on=" + switches +
                            "&level=" + LowerCase(LevelName(chosen));
-    if (game.Origin == TPuzzleOrigin::Day && SamePuzzle(shown, game.Given)) {
+    if (Numbered(game) && SamePuzzle(shown, game.Given)) {
         fragment += "&no=" + std::to_string(game.DayNumber);
     }
     return fragment;
@@ -448,8 +453,8 @@ std::string PuzzleFragment(const TGame& game, const TPuzzleSettings& shown, TLev
 std::string ShareText(const TGame& game, std::string_view link) {
     std::string text = "Quillory";
     if (game.Origin == TPuzzleOrigin::Day) {
-        text += " No. " + std::to_string(game.DayNumber) + ", " +
-                DateText(game.Date.Year, game.Date.Month, game.Date.Day);
+        text += Numbered(game) ? " No. " + std::to_string(game.DayNumber) + ", " : std::string(", ");
+        text += DateText(game.Date.Year, game.Date.Month, game.Date.Day);
     } else {
         text += " (" + LevelName(game.Level) + ")";
     }

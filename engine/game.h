@@ -40,12 +40,13 @@
 // NothingToSolveLine.
 //
 // ShareText is a result that gives nothing of the answer away, and the link:
-// "Quillory No. 12, 2 January 2027: solved in 3 checks with 1 hint" on a line, the link on the next; another
-// puzzle than the day's is named by its level, "Quillory (Easy): ...", and before the solve the line says
-// "not solved yet, 2 checks with 1 hint so far".
-// PuzzleFragment is the link's part after the address: "#" and the fields s (statement), a and b (the
-// letter boxes), on (the three switches as 0s and 1s), level (easy, medium, hard) and, for the day's puzzle,
-// no (its number), form-encoded as a browser's URLSearchParams writes them, so that the page reads it.
+// "Quillory No. 12, 2 January 2027: solved in 3 checks with 1 hint" on a line, the link on the next (a day
+// before No. 1, which only a clock set back gives, has no number here, in SolvedLine or in the fragment);
+// another puzzle than the day's is named by its level, "Quillory (Easy): ...", and before the solve the line
+// says "not solved yet, 2 checks with 1 hint so far". PuzzleFragment is the link's part after the address:
+// "#" and the fields s (statement), a and b (the letter boxes), on (the three switches as 0s and 1s), level
+// (easy, medium, hard) and, for the day's puzzle, no (its number), form-encoded as a browser's
+// URLSearchParams writes them, so that the page reads it.
 #pragma once
 
 #include <array>
@@ -134,5 +135,11 @@ struct THintAnswer {
 // day's puzzle as given, the day's number.
 [[nodiscard]] std::string PuzzleFragment(const TGame& game, const TPuzzleSettings& shown, TLevel chosen);
 [[nodiscard]] std::string ShareText(const TGame& game, std::string_view link);
+
+// What a front end says once the result is on the clipboard, and, where the browser cannot copy it, the line
+// above the result shown for the player to copy.
+inline constexpr const char* ResultCopiedLine =
+    "Your result and the puzzle's link are copied: paste them to share them.";
+inline constexpr const char* ResultToCopyLine = "Copy your result and the puzzle's link to share them:";
 
 }  // namespace quillory

@@ -323,8 +323,12 @@ std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
 
 std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year, std::int32_t month,
                           std::int32_t day) {
-    std::string line = "Today's puzzle, No. " + std::to_string(DayNumber(year, month, day)) + ", " +
-                       DateText(year, month, day);
+    const std::int64_t number = DayNumber(year, month, day);
+    std::string line = "Today's puzzle, ";
+    if (number >= 1) {
+        line += "No. " + std::to_string(number) + ", ";
+    }
+    line += DateText(year, month, day);
     const std::string asked = AskedCounts(settings);
     if (asked.empty()) {
         return line + ", with every count switched off: there is nothing to find.";

@@ -37,6 +37,7 @@
 // box's text as typed, as the answer phrases do. DayPuzzleLine announces the day's puzzle with its number
 // and date, in English whatever the locale, such as
 // "Today's puzzle, No. 12, 2 January 2027: find the counts of T's, S's and vowels."; it takes a valid date.
+// A day before No. 1, which only a clock set back gives, is named by its date alone.
 //
 // StartOverLine says that Start Over put back the puzzle being played as it was given.
 #pragma once

@@ -1,12 +1,11 @@
-// The page's way into the engine: the window's two commands, with the controls' values in and the answer
-// box's text (and, for a check, each count's verdict and its words) out; the puzzle maker, the day's
-// puzzle, the hint and their lines, and Start over's; the game that the page plays; how to play; each box's
-// limit and the line that says a text was cut to it, and the links' lines; the guess boxes' names; and the
-// brief announcement of an answer.
+// The page's way into the engine: Solve, with the controls' values in and the answer box's text out; the
+// game that the page plays, with its commands and their lines; how to play; each box's limit and the line
+// that says a text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of
+// an answer.
 // Strings cross as UTF-8. A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1,
-// countLetter2, countVowels, before any others, and goes out as an object with those six fields. Verdicts and
-// hint kinds cross by their names in the engine ("Holds", "Reveal"), and so do a game's marks ("Holds",
-// "Revealed", "None"), its origin ("First", "Made", "Day", "Link") and levels ("Easy", "Medium", "Hard").
+// countLetter2, countVowels, before any others, and goes out as an object with those six fields. A game's
+// marks cross by their names in the engine ("Holds", "Revealed", "None"), and so do its origin ("First",
+// "Made", "Day", "Link") and its levels ("Easy", "Medium", "Hard").
 //
 // The game is a plain object, so that the page can keep it in history.state: {given (a puzzle), origin,
 // level, date: {year, month, day}, dayNumber, checks, hints, revealed: [three words], hintBox, hintStep,
@@ -14,12 +13,11 @@
 // returns the changed game:
 //   firstGame(puzzle), madeGame(shown puzzle, level, seed), dayGame(year, month, day),
 //   linkedGame(puzzle, level, dayNumber), startOver(game) -> game;
-//   gameLine(game), solvedLine(game), shareText(game, link) -> string;
+//   gameLine(game), shareText(game, link) -> string; resultCopiedLine(), resultToCopyLine() -> the lines
+//   that say the result is copied, or is there to copy by hand;
 //   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said, heard};
 //   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said,
-//   heard}; puzzleFragment(shown puzzle, game, chosen level) -> "#s=..."; levelName(0, 1 or 2) -> the level's
-//   name, in the order Easy, Medium, Hard; levelFromName(text) -> the name of the level that a fragment's
-//   text reads as.
+//   heard}; puzzleFragment(shown puzzle, game, chosen level) -> "#s=...".
 // lines are the answer box's lines joined with line feeds; marks are what each guess box shows, by name, and
 // said their words (empty for "None"); heard is a line for each mark, by its count's name, for assistive
 // technology.
@@ -37,7 +35,6 @@
 #include "commands.h"
 #include "count_names.h"
 #include "game.h"
-#include "hint.h"
 #include "how_to_play.h"
 #include "links.h"
 #include "puzzle_maker.h"
@@ -76,90 +73,18 @@ std::string Solve(const TPuzzleSettings& settings) {
     return Joined(quillory::SolvePuzzle(settings, sentenceTally, wordTable));
 }
 
-const char* VerdictName(quillory::TCountVerdict verdict) {
-    switch (verdict) {
-        case quillory::TCountVerdict::Holds:
-            return "Holds";
-        case quillory::TCountVerdict::DoesNotHold:
-            return "DoesNotHold";
-        case quillory::TCountVerdict::NotANumber:
-            return "NotANumber";
-        case quillory::TCountVerdict::NotTested:
-            break;
-    }
-    return "NotTested";
-}
-
 using ThreeTexts = std::array<std::string, 3>;
-
-// Check's line, each count's verdict by name, in the engine's terms, and in words (empty for a count not
-// tested), and the judged counts' verdicts, each said by its count's name.
-struct Judgement {
-    std::string line;
-    ThreeTexts verdicts;
-    ThreeTexts said;
-    emscripten::val counts = emscripten::val::array();
-};
-
-Judgement Check(const TPuzzleSettings& settings, const std::string& guess1, const std::string& guess2,
-                const std::string& guess3) {
-    quillory::TWordCountRec sentenceTally;
-    quillory::TWordTable wordTable;
-    const quillory::TGuessJudgement judgement =
-        quillory::JudgeGuesses(settings, sentenceTally, wordTable, guess1, guess2, guess3);
-    Judgement result{judgement.Line,
-                     {},
-                     {},
-                     emscripten::val::array(quillory::CountVerdictLines(settings, judgement.Verdicts))};
-    for (std::size_t k = 0; k < judgement.Verdicts.size(); ++k) {
-        result.verdicts[k] = VerdictName(judgement.Verdicts[k]);
-        result.said[k] = quillory::VerdictText(judgement.Verdicts[k]);
-    }
-    return result;
-}
-
-const char* HintKindName(quillory::THintKind kind) {
-    switch (kind) {
-        case quillory::THintKind::Reveal:
-            return "Reveal";
-        case quillory::THintKind::NothingToReveal:
-            return "NothingToReveal";
-        case quillory::THintKind::NoFilling:
-            break;
-    }
-    return "NoFilling";
-}
-
-// The hint's kind by name; with Reveal the guess box (0, 1 or 2), the count's word and the words of the
-// verdict that its mark shows, as the count holds in the filling; the line that the answer box shows.
-struct HintAnswer {
-    std::string kind;
-    std::size_t box = 0;
-    std::string word;
-    std::string said;
-    std::string line;
-};
-
-HintAnswer Hint(const TPuzzleSettings& settings, const std::string& guess1, const std::string& guess2,
-                const std::string& guess3) {
-    quillory::TWordCountRec sentenceTally;
-    quillory::TWordTable wordTable;
-    const quillory::THint hint =
-        quillory::GiveHint(settings, sentenceTally, wordTable, guess1, guess2, guess3);
-    const bool revealed = hint.Kind == quillory::THintKind::Reveal;
-    return {HintKindName(hint.Kind), hint.Box, hint.Word,
-            revealed ? quillory::VerdictText(quillory::TCountVerdict::Holds) : std::string(),
-            quillory::HintLine(settings, hint)};
-}
-
-// The line of the day's puzzle: the puzzle's six arguments, then the date's year, month and day.
-std::string DayPuzzleLine(const TPuzzleSettings& settings, std::int32_t year, std::int32_t month,
-                          std::int32_t day) {
-    return quillory::DayPuzzleLine(settings, year, month, day);
-}
 
 std::string StartOverLine() {
     return quillory::StartOverLine;
+}
+
+std::string ResultCopiedLine() {
+    return quillory::ResultCopiedLine;
+}
+
+std::string ResultToCopyLine() {
+    return quillory::ResultToCopyLine;
 }
 
 emscripten::val HowToPlayLines() {
@@ -318,15 +243,6 @@ std::string ShareText(const TGame& game, const std::string& link) {
     return quillory::ShareText(game, link);
 }
 
-// The level's name by its place in Easy, Medium, Hard; Medium's for any other number.
-std::string LevelName(std::size_t index) {
-    return quillory::LevelName(index < quillory::Levels.size() ? quillory::Levels.at(index) : TLevel::Medium);
-}
-
-std::string LevelFromName(const std::string& text) {
-    return quillory::LevelName(quillory::LevelFromName(text));
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillory) {
@@ -351,30 +267,12 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .element(emscripten::index<0>())
         .element(emscripten::index<1>())
         .element(emscripten::index<2>());
-    emscripten::value_object<Judgement>("Judgement")
-        .field("line", &Judgement::line)
-        .field("verdicts", &Judgement::verdicts)
-        .field("said", &Judgement::said)
-        .field("counts", &Judgement::counts);
-    emscripten::value_object<HintAnswer>("HintAnswer")
-        .field("kind", &HintAnswer::kind)
-        .field("box", &HintAnswer::box)
-        .field("word", &HintAnswer::word)
-        .field("said", &HintAnswer::said)
-        .field("line", &HintAnswer::line);
     emscripten::function("solve", &OnPuzzle<&Solve>::Call);
-    emscripten::function("check", &OnPuzzle<&Check>::Call);
     emscripten::function("longestText", &quillory::LongestText);
     emscripten::function("textCutLine", &quillory::TextCutLine);
     emscripten::function("announcement", &Announcement);
     emscripten::function("guessBoxName", &GuessBoxName);
-    emscripten::function("makePuzzle", emscripten::select_overload<quillory::TPuzzleSettings(std::uint32_t)>(
-                                           &quillory::MakePuzzle));
-    emscripten::function("dayPuzzle", &quillory::DayPuzzle);
-    emscripten::function("newPuzzleLine", &OnPuzzle<&quillory::NewPuzzleLine>::Call);
-    emscripten::function("dayPuzzleLine", &OnPuzzle<&DayPuzzleLine>::Call);
     emscripten::function("startOverLine", &StartOverLine);
-    emscripten::function("hint", &OnPuzzle<&Hint>::Call);
     emscripten::function("howToPlayLines", &HowToPlayLines);
     emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
     emscripten::function("linkDirectionControlsLine", &quillory::LinkDirectionControlsLine);
@@ -419,9 +317,8 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("gameLine", &quillory::GameLine);
     emscripten::function("checkGame", &OnPuzzle<&CheckGame>::Call);
     emscripten::function("hintGame", &OnPuzzle<&HintGame>::Call);
-    emscripten::function("solvedLine", &quillory::SolvedLine);
-    emscripten::function("levelName", &LevelName);
-    emscripten::function("levelFromName", &LevelFromName);
     emscripten::function("puzzleFragment", &OnPuzzle<&PuzzleFragment>::Call);
     emscripten::function("shareText", &ShareText);
+    emscripten::function("resultCopiedLine", &ResultCopiedLine);
+    emscripten::function("resultToCopyLine", &ResultToCopyLine);
 }

@@ -1,7 +1,7 @@
 // The page's controls, wired to the engine as the window's are: the handlers read the controls, call the
 // engine and show its answer. Nothing here knows a rule of the puzzle or a text of its own but the words for a
-// browser that cannot run it and Share's two lines, which only a browser's clipboard needs. Written for the
-// browsers that the README names: no newer feature is used without a fallback.
+// browser that cannot run it. Written for the browsers that the README names: no newer feature is used
+// without a fallback.
 "use strict";
 
 const byId = (id) => document.getElementById(id);
@@ -241,9 +241,6 @@ function readPuzzleFragment(fragment, longestFragment) {
   return { puzzle, level, dayNumber };
 }
 
-// What Share says in the answer box where the browser has no sharing of its own.
-const SharedLine = "Your result and the puzzle's link are copied: paste them to share them.";
-const ShareByHandLine = "Copy your result and the puzzle's link to share them:";
 
 function localDate() {
   const now = new Date();
@@ -272,7 +269,7 @@ function start(engine) {
     const answer = engine.checkGame(...settings(), game, ...guessBoxes.map(text));
     game = answer.game;
     showMarks(answer);
-    show(answer.lines, [...answer.lines.split("\n"), ...engine.check(...settings(), ...guessBoxes.map(text)).counts]);
+    show(answer.lines, [...answer.lines.split("\n"), ...answer.heard]);
     writeEntry();
     bringAnswersIntoView();
   };
@@ -593,9 +590,9 @@ function start(engine) {
     let lines;
     try {
       await navigator.clipboard.writeText(shared);
-      lines = [SharedLine];
+      lines = [engine.resultCopiedLine()];
     } catch {
-      lines = [ShareByHandLine, ...shared.split("\n")];
+      lines = [engine.resultToCopyLine(), ...shared.split("\n")];
     }
     show(lines.join("\n"), lines);
     bringAnswersIntoView();

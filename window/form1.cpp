@@ -422,7 +422,7 @@ void TForm1::StartOverClick() {
 
 void TForm1::CopyResultClick() {
     QGuiApplication::clipboard()->setText(ResultText(Game, ReadSettings(), Menu->Level->Chosen()));
-    ShowAnswer({ResultCopiedLine}, {ResultCopiedLine});
+    ShowAnswer({quillory::ResultCopiedLine}, {quillory::ResultCopiedLine});
     BringIntoView(ui->Memo3);
 }
 

@@ -1,6 +1,5 @@
 // Copy Result: what the clipboard takes to share a game, the engine's result, which gives nothing of the
-// answer away, with a link to the puzzle shown at the level chosen for New Puzzle, and the line that says
-// it is copied.
+// answer away, with a link to the puzzle shown at the level chosen for New Puzzle.
 #pragma once
 
 #include <QString>
@@ -9,5 +8,3 @@
 
 [[nodiscard]] QString ResultText(const quillory::TGame& game, const quillory::TPuzzleSettings& shown,
                                  quillory::TLevel chosen);
-
-inline constexpr const char* ResultCopiedLine = "Your result is copied, with a link to this puzzle.";

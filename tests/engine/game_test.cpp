@@ -506,6 +506,14 @@ TEST(Game, SharesTheResultAndTheLink) {
     const std::array<std::string, 3> madeWords = FillingWords(made.Given);
     (void)CheckGame(made, made.Given, madeWords[0], madeWords[1], madeWords[2]);
     EXPECT_EQ(ShareText(made, link), "Quillory (Easy): solved in 1 check with no hints\n" + link);
+
+    // A day before No. 1, as a clock set back gives, goes by its date alone.
+    TGame early = DayGame({2026, 3, 2});
+    const std::array<std::string, 3> earlyWords = FillingWords(early.Given);
+    (void)CheckGame(early, early.Given, earlyWords[0], earlyWords[1], earlyWords[2]);
+    EXPECT_EQ(ShareText(early, link), "Quillory, 2 March 2026: solved in 1 check with no hints\n" + link);
+    EXPECT_EQ(SolvedLine(early), "Solved in 1 check with no hints.");
+    EXPECT_EQ(PuzzleFragment(early, early.Given, TLevel::Medium).find("&no="), std::string::npos);
 }
 
 TEST(Game, SharesNoWordOfTheAnswer) {

@@ -509,6 +509,8 @@ TEST(PuzzleMaker, AnnouncesTheDaysPuzzleWithItsNumberAndDate) {
         {2027, 1, 2, true, "Today's puzzle, No. 12, 2 January 2027: find the counts of T's, S's and vowels."},
         {2028, 2, 29, false, "Today's puzzle, No. 435, 29 February 2028: find the counts of T's and S's."},
         {2027, 5, 31, true, "Today's puzzle, No. 161, 31 May 2027: find the counts of T's, S's and vowels."},
+        // Before No. 1, as a clock set back gives: the date alone.
+        {2026, 12, 21, true, "Today's puzzle, 21 December 2026: find the counts of T's, S's and vowels."},
     };
     for (const auto& [year, month, day, vowels, line] : cases) {
         TPuzzleSettings settings = FillWording(PuzzleWordings[0], 'T', 'S');

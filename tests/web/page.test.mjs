@@ -191,9 +191,11 @@ async function engineTexts(p) {
   return p.evaluate(async () => {
     const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
     const boxes = ["Statement", "Letter1", "Letter2", "Guess1", "Guess2", "Guess3", "Instructions", "Answers"];
-    const said = engine.check("", "L", "N", true, true, true, "0", "x", "0").said;
-    const held = engine.check("__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true, "", "", "21").said;
-    const failed = engine.check("", "L", "N", false, false, true, "", "", "0").said;
+    const judged = (...puzzle) => (...guesses) =>
+      engine.checkGame(...puzzle, engine.firstGame(...puzzle), ...guesses).said;
+    const said = judged("", "L", "N", true, true, true)("0", "x", "0");
+    const held = judged("__________ vowels: aaaaaaaaaaaaaaaa", "L", "N", false, false, true)("", "", "21");
+    const failed = judged("", "L", "N", false, false, true)("", "", "0");
     // Three hints on the first puzzle reveal the first count.
     const first = [document.getElementById("Memo1").defaultValue, "L", "N", true, true, true];
     let hinted = { game: engine.firstGame(...first) };
@@ -1187,9 +1189,9 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   const hintSteps = [
     ["the first hint", "#HintBtn", /^Without its number words, the statement holds six L's: in "rectangle", /, [crossed, crossed, crossed]],
     ["the second hint", "#HintBtn", /^With your words filled in, it holds six L's, not zero\.$/, [crossed, crossed, crossed]],
-    ["the third hint", "#HintBtn", /^Hint: the count of L's is six\.$/, ["six revealed drawn", crossed, crossed]],
-    ["a check", "#CheckitBtn", /^Sorry, Six L's, zero N's, zero vowels Is not a solution$/, ["six revealed drawn", crossed, crossed]],
-    ["a hint about the next box", "#HintBtn", /^Without its number words, the statement holds \w+ N's: in "/, ["six revealed drawn", crossed, crossed]],
+    ["the third hint", "#HintBtn", /^Hint: the count of L's is six\.$/, ["six Revealed by a hint drawn", crossed, crossed]],
+    ["a check", "#CheckitBtn", /^Sorry, Six L's, zero N's, zero vowels Is not a solution$/, ["six Revealed by a hint drawn", crossed, crossed]],
+    ["a hint about the next box", "#HintBtn", /^Without its number words, the statement holds \w+ N's: in "/, ["six Revealed by a hint drawn", crossed, crossed]],
   ];
   test("teaches a count in three hints, fills its box only at the third, marked revealed, and a check keeps the mark", async () => {
     const p = await openPage({ deviceScaleFactor: 2 });
@@ -1357,7 +1359,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   // them back, and the address holds only the puzzle.
   const kept = [
     ["after a check and three hints", (p) => ["#CheckitBtn", "#HintBtn", "#HintBtn", "#HintBtn"].reduce((done, s) => done.then(() => p.click(s)), Promise.resolve()),
-     ["six revealed drawn", crossed, crossed]],
+     ["six Revealed by a hint drawn", crossed, crossed]],
     ["after a guess typed", (p) => p.fill("#Edit4", "5"), ["six unmarked", "5 unmarked", "0 unmarked"]],
   ];
   test("keeps the game and the guesses across a reload and through Back and Forward", async () => {
@@ -1384,7 +1386,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.fill("#Edit5", "sixteen");
     await p.click("#CheckitBtn");
     assert.equal(await p.inputValue("#Memo3"), "Six L's, five N's, sixteen vowels is correct!\nSolved in 2 checks with 3 hints.");
-    assert.deepEqual((await guessesAndMarks(p))[0], "six revealed drawn");
+    assert.deepEqual((await guessesAndMarks(p))[0], "six Revealed by a hint drawn");
     assert.deepEqual([...new URLSearchParams(new URL(p.url()).hash.slice(1)).keys()], ["s", "a", "b", "on", "level"], "the address holds the puzzle only");
     assert.deepEqual(await p.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]), [0, 0, ""]);
     await p.context().close();

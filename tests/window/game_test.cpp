@@ -232,7 +232,7 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     const QString solve = QStringLiteral("Six L's, five N's, sixteen vowels");  // after an empty line
     const QString newPuzzle = QStringLiteral("A new puzzle: ");
     const QString todaysPuzzle = QStringLiteral("Today's puzzle, No. ");
-    const QString copied = QString::fromLatin1(ResultCopiedLine);
+    const QString copied = QString::fromLatin1(quillory::ResultCopiedLine);
     const QString startOver = QStringLiteral("Started over: the puzzle as it was given");
     const QString howToPlay = QStringLiteral("dialog: How to Play");
     const QString shortcuts = QStringLiteral("dialog: Keyboard Shortcuts");
@@ -734,7 +734,7 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     playSteps(steps);
     command("CopyResult")->trigger();
-    QCOMPARE(answer(), QString::fromLatin1(ResultCopiedLine));
+    QCOMPARE(answer(), QString::fromLatin1(quillory::ResultCopiedLine));
     QCOMPARE(announced(), briefly(answer()));
 
     const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
