@@ -377,6 +377,12 @@ THintAnswer HintGame(TGame& game, const TPuzzleSettings& shown, std::string_view
     return answer;
 }
 
+std::array<TGuessMark, 3> StandingMarks(const TGame& game, const TPuzzleSettings& shown,
+                                        std::string_view guess1, std::string_view guess2,
+                                        std::string_view guess3) {
+    return MarksOf(game, shown, {}, {guess1, guess2, guess3});
+}
+
 std::string SolvedLine(const TGame& game) {
     if (!game.Solved) {
         return "Not solved yet: " + ChecksAndHints(game.Checks, game.Hints) + " so far.";

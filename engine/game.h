@@ -34,6 +34,9 @@
 // With step 3 the answer's Marks are what every box shows after the reveal: Revealed where a revealed word
 // stands, elsewhere the verdicts of the guesses as they now are (as a check would show them, counting no
 // check). The other answers change no guess, and the front end leaves the marks as they are.
+// Once a guess, a letter, a switch or the statement changes, no verdict stands any more, but a revealed word
+// does: StandingMarks is Revealed where a switched-on box's guess still reads as the number that a hint
+// revealed in it, as CheckGame shows it, and None elsewhere.
 // Each Hint on the same box takes the next step; a Hint about another box, or any after step 3, starts again
 // at step 1. Every step counts as a hint. Where every switched-on count holds, the answer is HintLine's
 // "nothing to reveal"; where no filling exists, "No solution" and why; with every count switched off,
@@ -113,6 +116,9 @@ struct THintAnswer {
                                     std::string_view guess2, std::string_view guess3);
 [[nodiscard]] THintAnswer HintGame(TGame& game, const TPuzzleSettings& shown, std::string_view guess1,
                                    std::string_view guess2, std::string_view guess3);
+[[nodiscard]] std::array<TGuessMark, 3> StandingMarks(const TGame& game, const TPuzzleSettings& shown,
+                                                      std::string_view guess1, std::string_view guess2,
+                                                      std::string_view guess3);
 
 // "Solved in 3 checks with 1 hint.", "Solved No. 12 in 1 check with no hints."; before the solve,
 // "Not solved yet: 2 checks with 1 hint so far."

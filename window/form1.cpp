@@ -163,8 +163,12 @@ TForm1::TForm1(QWidget* parent)
     for (QLineEdit* box : GuessBoxes()) {
         connect(box, &QLineEdit::returnPressed, ui->CheckitBtn, &QPushButton::click);
     }
-    // The marks stand for the last check only while nothing it read has changed.
-    const auto clearVerdicts = [this] { ShowMarks({}); };
+    // The verdicts stand for the last check only while nothing it read has changed; a revealed word's mark
+    // stands while its box still reads as that word's number.
+    const auto clearVerdicts = [this] {
+        const auto guesses = Guesses();
+        ShowMarks(quillory::StandingMarks(Game, ReadSettings(), guesses[0], guesses[1], guesses[2]));
+    };
     for (QLineEdit* box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5}) {
         connect(box, &QLineEdit::textChanged, this, clearVerdicts);
     }

@@ -391,6 +391,30 @@ TEST(Game, ChecksKeepARevealedBoxAsRevealedWhileItReadsAsTheRevealedNumber) {
     }
 }
 
+TEST(Game, LeavesOnlyARevealedMarkStandingOnceWhatACheckReadChanges) {
+    const TPuzzleSettings start = testing::InitialSettings();
+    struct Case {
+        TPuzzleSettings shown;
+        std::array<std::string, 3> guesses;
+        std::array<TGuessMark, 3> marks;
+    };
+    const Case cases[] = {
+        {start, {"six", "5", "16"}, {Shown, None, None}},
+        {start, {" 6 ", "banana", ""}, {Shown, None, None}},
+        {start, {"seven", "5", "16"}, Unchanged},
+        {Switched(false, true, true, start), {"six", "5", "16"}, Unchanged},
+    };
+    for (const Case& c : cases) {
+        TGame game = FirstGame(start);
+        for (std::int32_t step = 0; step < 3; ++step) {
+            (void)HintGame(game, start, "", "", "");
+        }
+        ASSERT_EQ(game.Revealed[0], "six");
+        EXPECT_EQ(StandingMarks(game, c.shown, c.guesses[0], c.guesses[1], c.guesses[2]), c.marks)
+            << c.guesses[0] << ", " << c.guesses[1] << ", " << c.guesses[2] << " in " << Described(c.shown);
+    }
+}
+
 TEST(Game, SolvesOnTheFirstCheckThatHoldsCountingChecksAndHints) {
     const TPuzzleSettings start = testing::InitialSettings();
     TGame game = FirstGame(start);

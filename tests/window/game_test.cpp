@@ -59,6 +59,8 @@ private slots:
     void checkSaysWhenItIsSolved();
     void startOverRestartsTheGivenPuzzle_data();
     void startOverRestartsTheGivenPuzzle();
+    void aRevealedMarkStandsWhileItsBoxReadsAsItsWord_data();
+    void aRevealedMarkStandsWhileItsBoxReadsAsItsWord();
     void copyResultSharesTheGameWithoutItsAnswer_data();
     void copyResultSharesTheGameWithoutItsAnswer();
     void menusAreNamedForAssistiveTechnology_data();
@@ -697,6 +699,60 @@ void TGameTest::startOverRestartsTheGivenPuzzle() {
         QCOMPARE(solvedFillings(),
                  (QStringList{"Six L's, five N's, sixteen vowels", "Six L's, seven N's, seventeen vowels"}));
     }
+}
+
+// A change to what a check read clears the verdicts, but the star stays on the revealed box for as long as
+// its guess reads as the revealed number and its count is switched on, as the next check would show it.
+void TGameTest::aRevealedMarkStandsWhileItsBoxReadsAsItsWord_data() {
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("typed");  // at the end of the box's text; empty for a click
+    QTest::addColumn<QString>("boxes");
+    QTest::newRow("another guess") << "Edit4"
+                                   << "5"
+                                   << "six star, 05 no mark, 0 no mark";
+    QTest::newRow("the vowels' guess") << "Edit5"
+                                       << "x"
+                                       << "six star, 0 no mark, 0x no mark";
+    QTest::newRow("the statement") << "Memo1"
+                                   << "x"
+                                   << "six star, 0 no mark, 0 no mark";
+    QTest::newRow("the second letter") << "Edit2"
+                                       << "x"
+                                       << "six star, 0 no mark, 0 no mark";
+    QTest::newRow("another count's switch") << "CheckBox2"
+                                            << ""
+                                            << "six star, 0 no mark, 0 no mark";
+    QTest::newRow("Solve it!") << "SolveitBtn"
+                               << ""
+                               << "six star, 0 no mark, 0 no mark";
+    QTest::newRow("the revealed box, still its number") << "Edit3"
+                                                        << " "
+                                                        << "six  star, 0 no mark, 0 no mark";
+    QTest::newRow("the revealed box, another guess") << "Edit3"
+                                                     << "x"
+                                                     << "sixx no mark, 0 no mark, 0 no mark";
+    QTest::newRow("the revealed count switched off") << "CheckBox1"
+                                                     << ""
+                                                     << "six no mark, 0 no mark, 0 no mark";
+}
+
+void TGameTest::aRevealedMarkStandsWhileItsBoxReadsAsItsWord() {
+    QFETCH(QString, changed);
+    QFETCH(QString, typed);
+    QFETCH(QString, boxes);
+    for (int hint = 0; hint < 3; ++hint) {
+        command("Hint")->trigger();
+    }
+    QCOMPARE(shownBoxes(), QStringLiteral("six star, 0 cross, 0 cross"));
+    QWidget* widget = child<QWidget>(qPrintable(changed));
+    if (typed.isEmpty()) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    } else {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_End);
+        QTest::keyClicks(widget, typed);
+    }
+    QCOMPARE(shownBoxes(), boxes);
 }
 
 // Copy Result puts on the clipboard how the game has gone, and on the next line a link to the puzzle shown,
