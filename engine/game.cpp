@@ -61,12 +61,23 @@ TDate DateOfDayNumber(std::int64_t number) {
 }
 
 // "3 checks with 1 hint", "1 check with no hints"
-std::string ChecksAndHints(std::int32_t checks, std::int32_t hints) {
-    std::string text = std::to_string(checks) + (checks == 1 ? " check" : " checks") + " with ";
-    if (hints == 0) {
-        return text + "no hints";
+// "3 checks", "1 hint", "no hints".
+std::string Counted(std::int32_t count, const std::string& what) {
+    return (count == 0 ? std::string("no") : std::to_string(count)) + " " + what + (count == 1 ? "" : "s");
+}
+
+// What a solve took: "3 checks with 1 hint", "1 check with no hints".
+std::string SolvedIn(const TGame& game) {
+    return Counted(game.SolvedChecks, "check") + " with " + Counted(game.SolvedHints, "hint");
+}
+
+// How far an unsolved game has gone: "not solved yet", "not solved yet, 2 checks and no hints so far".
+std::string NotSolvedYet(const TGame& game) {
+    if (game.Checks == 0 && game.Hints == 0) {
+        return "not solved yet";
     }
-    return text + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    return "not solved yet, " + Counted(game.Checks, "check") + " and " + Counted(game.Hints, "hint") +
+           " so far";
 }
 
 // A count in words, as the answers spell them, in digits beyond what IntToWords spells.
@@ -385,13 +396,15 @@ std::array<TGuessMark, 3> StandingMarks(const TGame& game, const TPuzzleSettings
 
 std::string SolvedLine(const TGame& game) {
     if (!game.Solved) {
-        return "Not solved yet: " + ChecksAndHints(game.Checks, game.Hints) + " so far.";
+        std::string line = NotSolvedYet(game);
+        line.front() = 'N';
+        return line + ".";
     }
     std::string line = "Solved";
     if (Numbered(game)) {
         line += " No. " + std::to_string(game.DayNumber);
     }
-    return line + " in " + ChecksAndHints(game.SolvedChecks, game.SolvedHints) + ".";
+    return line + " in " + SolvedIn(game) + ".";
 }
 
 std::string GuessMarkText(TGuessMark mark) {
@@ -464,8 +477,7 @@ std::string ShareText(const TGame& game, std::string_view link) {
     } else {
         text += " (" + LevelName(game.Level) + ")";
     }
-    text += game.Solved ? ": solved in " + ChecksAndHints(game.SolvedChecks, game.SolvedHints)
-                        : ": not solved yet, " + ChecksAndHints(game.Checks, game.Hints) + " so far";
+    text += game.Solved ? ": solved in " + SolvedIn(game) : ": " + NotSolvedYet(game);
     return text + "\n" + std::string(link);
 }
 

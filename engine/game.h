@@ -46,7 +46,8 @@
 // "Quillory No. 12, 2 January 2027: solved in 3 checks with 1 hint" on a line, the link on the next (a day
 // before No. 1, which only a clock set back gives, has no number here, in SolvedLine or in the fragment);
 // another puzzle than the day's is named by its level, "Quillory (Easy): ...", and before the solve the line
-// says "not solved yet, 2 checks with 1 hint so far". PuzzleFragment is the link's part after the address:
+// says "not solved yet, 2 checks and 1 hint so far" ("not solved yet" alone before any check or hint).
+// PuzzleFragment is the link's part after the address:
 // "#" and the fields s (statement), a and b (the letter boxes), on (the three switches as 0s and 1s), level
 // (easy, medium, hard) and, for the day's puzzle, no (its number), form-encoded as a browser's
 // URLSearchParams writes them, so that the page reads it.
@@ -121,7 +122,7 @@ struct THintAnswer {
                                                       std::string_view guess3);
 
 // "Solved in 3 checks with 1 hint.", "Solved No. 12 in 1 check with no hints."; before the solve,
-// "Not solved yet: 2 checks with 1 hint so far."
+// "Not solved yet, 2 checks and 1 hint so far." ("Not solved yet." before any check or hint).
 [[nodiscard]] std::string SolvedLine(const TGame& game);
 
 // The words of a mark for assistive technology and tooltips, such as "Revealed by a hint"; empty for None.

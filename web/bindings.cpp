@@ -17,7 +17,8 @@
 //   that say the result is copied, or is there to copy by hand;
 //   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said, heard};
 //   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said,
-//   heard}; puzzleFragment(shown puzzle, game, chosen level) -> "#s=...".
+//   heard}; standingMarks(shown puzzle, game, guess1, guess2, guess3) -> {marks, said};
+//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=...".
 // lines are the answer box's lines joined with line feeds; marks are what each guess box shows, by name, and
 // said their words (empty for "None"); heard is a line for each mark, by its count's name, for assistive
 // technology.
@@ -223,6 +224,19 @@ GameAnswer CheckGame(const TPuzzleSettings& shown, TGame game, const std::string
     return result;
 }
 
+// What the boxes show once what a check read has changed: the marks by name and their words.
+struct StandingMarksAnswer {
+    ThreeTexts marks;
+    ThreeTexts said;
+};
+
+StandingMarksAnswer StandingMarks(const TPuzzleSettings& shown, const TGame& game, const std::string& guess1,
+                                  const std::string& guess2, const std::string& guess3) {
+    StandingMarksAnswer result;
+    NameMarks(quillory::StandingMarks(game, shown, guess1, guess2, guess3), result.marks, result.said);
+    return result;
+}
+
 GameHintAnswer HintGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
                         const std::string& guess2, const std::string& guess3) {
     const quillory::THintAnswer hint = quillory::HintGame(game, shown, guess1, guess2, guess3);
@@ -300,6 +314,9 @@ EMSCRIPTEN_BINDINGS(quillory) {
         .field("marks", &GameAnswer::marks)
         .field("said", &GameAnswer::said)
         .field("heard", &GameAnswer::heard);
+    emscripten::value_object<StandingMarksAnswer>("StandingMarksAnswer")
+        .field("marks", &StandingMarksAnswer::marks)
+        .field("said", &StandingMarksAnswer::said);
     emscripten::value_object<GameHintAnswer>("GameHintAnswer")
         .field("game", &GameHintAnswer::game)
         .field("lines", &GameHintAnswer::lines)
@@ -317,6 +334,7 @@ EMSCRIPTEN_BINDINGS(quillory) {
     emscripten::function("gameLine", &quillory::GameLine);
     emscripten::function("checkGame", &OnPuzzle<&CheckGame>::Call);
     emscripten::function("hintGame", &OnPuzzle<&HintGame>::Call);
+    emscripten::function("standingMarks", &OnPuzzle<&StandingMarks>::Call);
     emscripten::function("puzzleFragment", &OnPuzzle<&PuzzleFragment>::Call);
     emscripten::function("shareText", &ShareText);
     emscripten::function("resultCopiedLine", &ResultCopiedLine);

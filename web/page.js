@@ -264,6 +264,7 @@ function start(engine) {
   let game = engine.firstGame(...puzzleArguments(builtPuzzle()));
   // What a command's answer says each guess box shows, each mark with its words.
   const showMarks = ({ marks, said }) => guessBoxes.forEach((box, k) => showVerdict(box, marks[k], said[k]));
+  showStandingMarks = () => showMarks(engine.standingMarks(...settings(), game, ...guessBoxes.map(text)));
   // The answer's lines, then each judged count's verdict, as the marks show them all at once.
   const check = () => {
     const answer = engine.checkGame(...settings(), game, ...guessBoxes.map(text));
@@ -569,7 +570,8 @@ function start(engine) {
       guessBoxes[hint.box].value = hint.word;
       showMarks(hint);
     }
-    show(hint.lines, hint.lines.split("\n"));
+    // Only the step that fills a box changes what the boxes show, and then they are heard as a check's are.
+    show(hint.lines, [...hint.lines.split("\n"), ...(hint.step === 3 ? hint.heard : [])]);
     writeEntry();
     bringAnswersIntoView();
   });
@@ -619,12 +621,14 @@ function cannotPlay(why) {
   announce(why);
 }
 
-// Any change to what a check read takes its marks away.
+// Any change to what a check read takes its marks away, but for the words that a hint revealed, which stand
+// while their boxes still read as them, once the game is there to tell.
+let showStandingMarks = clearVerdicts;
 for (const control of [statement, ...letterBoxes, ...guessBoxes]) {
-  control.addEventListener("input", clearVerdicts);
+  control.addEventListener("input", () => showStandingMarks());
 }
 for (const box of switches) {
-  box.addEventListener("change", clearVerdicts);
+  box.addEventListener("change", () => showStandingMarks());
 }
 
 // Loaded again, after Back say, the browser puts back some controls' values and not others, once the page has

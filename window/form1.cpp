@@ -409,14 +409,18 @@ void TForm1::TodaysPuzzleClick() {
 
 void TForm1::HintClick() {
     const auto guesses = Guesses();
-    const quillory::THintAnswer hint =
-        quillory::HintGame(Game, ReadSettings(), guesses[0], guesses[1], guesses[2]);
-    // Only the step that fills a box changes what the boxes show.
+    const quillory::TPuzzleSettings settings = ReadSettings();
+    const quillory::THintAnswer hint = quillory::HintGame(Game, settings, guesses[0], guesses[1], guesses[2]);
+    // Only the step that fills a box changes what the boxes show, and then they are heard as a check's are.
+    std::vector<std::string> announced = hint.Answer.Lines;
     if (hint.Step == 3) {
         GuessBoxes()[hint.Box]->setText(QString::fromStdString(hint.Word));
         ShowMarks(hint.Answer.Marks);
+        for (std::string& line : quillory::GuessMarkLines(settings, hint.Answer.Marks)) {
+            announced.push_back(std::move(line));
+        }
     }
-    ShowAnswer(hint.Answer.Lines, hint.Answer.Lines);
+    ShowAnswer(hint.Answer.Lines, announced);
     BringIntoView(ui->Memo3);
 }
 

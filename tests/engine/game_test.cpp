@@ -518,10 +518,13 @@ TEST(Game, SharesTheResultAndTheLink) {
     const std::string link = "https://quillory.example/#s=x";
     TGame day = DayGame({2027, 1, 2});
     EXPECT_EQ(ShareText(day, link),
-              "Quillory No. 12, 2 January 2027: not solved yet, 0 checks with no hints so far\n" + link);
+              "Quillory No. 12, 2 January 2027: not solved yet\n" + link);
     const std::array<std::string, 3> words = FillingWords(day.Given);
     (void)CheckGame(day, day.Given, "", "", "");
     (void)HintGame(day, day.Given, "", "", "");
+    EXPECT_EQ(ShareText(day, link),
+              "Quillory No. 12, 2 January 2027: not solved yet, 1 check and 1 hint so far\n" + link);
+    EXPECT_EQ(SolvedLine(day), "Not solved yet, 1 check and 1 hint so far.");
     (void)CheckGame(day, day.Given, words[0], words[1], words[2]);
     EXPECT_EQ(ShareText(day, link),
               "Quillory No. 12, 2 January 2027: solved in 2 checks with 1 hint\n" + link);

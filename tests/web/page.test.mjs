@@ -1207,6 +1207,25 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.context().close();
   });
 
+  // A change to what a check read takes the verdicts away, but a revealed word keeps its star while its box
+  // still reads as it.
+  const revealedStands = [
+    ["another guess typed", async (p) => p.fill("#Edit4", "5"), ["six Revealed by a hint drawn", "5 unmarked", "0 unmarked"]],
+    ["a letter changed", async (p) => p.fill("#Edit2", "T"), ["six Revealed by a hint drawn", "5 unmarked", "0 unmarked"]],
+    ["the revealed number in digits", async (p) => p.fill("#Edit3", "6"), ["6 Revealed by a hint drawn", "5 unmarked", "0 unmarked"]],
+    ["another number in its box", async (p) => p.fill("#Edit3", "seven"), ["seven unmarked", "5 unmarked", "0 unmarked"]],
+  ];
+  test("keeps a revealed word's star while its box reads as it, whatever else changes", async () => {
+    const p = await openPage();
+    await p.click("#CheckitBtn");
+    for (let step = 0; step < 3; ++step) await p.click("#HintBtn");
+    for (const [what, change, shown] of revealedStands) {
+      await change(p);
+      assert.deepEqual(await guessesAndMarks(p), shown, what);
+    }
+    await p.context().close();
+  });
+
   // The first check that finds the puzzle as given solved says how it went; a later one says the same, and a
   // statement that the player has rewritten solves nothing.
   const solves = [
@@ -1360,7 +1379,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   const kept = [
     ["after a check and three hints", (p) => ["#CheckitBtn", "#HintBtn", "#HintBtn", "#HintBtn"].reduce((done, s) => done.then(() => p.click(s)), Promise.resolve()),
      ["six Revealed by a hint drawn", crossed, crossed]],
-    ["after a guess typed", (p) => p.fill("#Edit4", "5"), ["six unmarked", "5 unmarked", "0 unmarked"]],
+    ["after a guess typed", (p) => p.fill("#Edit4", "5"), ["six Revealed by a hint drawn", "5 unmarked", "0 unmarked"]],
   ];
   test("keeps the game and the guesses across a reload and through Back and Forward", async () => {
     const p = await openPage();

@@ -763,7 +763,7 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
     QTest::addColumn<QString>("level");      // the link's
     QTest::addColumn<bool>("todays");        // whether the link gives today's number
     QTest::newRow("the first puzzle, unsolved")
-        << QStringList{} << "Quillory (Medium): not solved yet, 0 checks with no hints so far"
+        << QStringList{} << "Quillory (Medium): not solved yet"
         << "medium" << false;
     QTest::newRow("the first puzzle, solved, Hard chosen")
         << QStringList{"LevelHard", "check six 4 sixteen", "Hint", "check six 5 sixteen"}
@@ -775,10 +775,10 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
                                      << "medium" << true;
     QTest::newRow("today's, its letter rewritten")
         << QStringList{"TodaysPuzzle", "letter Q"}
-        << "Quillory No. {no}, {date}: not solved yet, 0 checks with no hints so far"
+        << "Quillory No. {no}, {date}: not solved yet"
         << "medium" << false;
     QTest::newRow("a made one, Easy") << QStringList{"LevelEasy", "NewPuzzle"}
-                                      << "Quillory (Easy): not solved yet, 0 checks with no hints so far"
+                                      << "Quillory (Easy): not solved yet"
                                       << "easy" << false;
 }
 
