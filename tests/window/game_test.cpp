@@ -525,8 +525,10 @@ void TGameTest::hintsTeachInSteps_data() {
     QTest::addColumn<QString>("statement");  // empty: the first statement
     QTest::addColumn<QStringList>("guesses");
     QTest::addColumn<bool>("checkedFirst");
-    // After each of three hints and then a check: the answer | the boxes; and what is heard after the check.
+    // After each of three hints and then a check: the answer | the boxes; and what is heard after the hint
+    // that fills a box, with every box's mark, and after the check.
     QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("revealHeard");
     QTest::addColumn<QString>("heard");
     // The first statement's fillings are six L's, five N's and sixteen vowels, and six, seven, seventeen.
     QTest::newRow("the first box, over a check's marks")
@@ -537,6 +539,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "With your words filled in, it holds six L's, not zero. | 0 cross, 0 cross, 0 cross",
                "Hint: the count of L's is six. | six star, 0 cross, 0 cross",
                "Sorry, Six L's, zero N's, zero vowels Is not a solution | six star, 0 cross, 0 cross"} 
+        << "Hint: the count of L's is six. L's: revealed by a hint. N's: this count does not hold. Vowels: this count does not hold."
         << "Sorry, Six L's, zero N's, zero vowels Is not a solution. L's: revealed by a hint. N's: this count does not hold. Vowels: this count does not hold.";
     QTest::newRow("the box after one that holds, which a check then solves")
         << QStringList{} << QString() << QStringList{"six", "banana", "16"} << false
@@ -547,6 +550,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "Hint: the count of N's is five. | six tick, five star, 16 tick",
                "Six L's, five N's, sixteen vowels is correct!\nSolved in 1 check with 3 hints. | six tick, "
                "five star, 16 tick"} 
+        << "Hint: the count of N's is five. L's: this count holds. N's: revealed by a hint. Vowels: this count holds."
         << "Six L's, five N's, sixteen vowels is correct! Solved in 1 check with 3 hints. L's: this count holds. N's: revealed by a hint. Vowels: this count holds.";
     QTest::newRow("the vowels alone")
         << QStringList{"CheckBox1", "CheckBox2"} << "Count: __________ vowels, aaaaaaaaaa"
@@ -558,6 +562,7 @@ void TGameTest::hintsTeachInSteps_data() {
                "mark",
                "Hint: the count of vowels is eighteen. | 0 no mark, 0 no mark, eighteen star",
                "Eighteen vowels is correct! | 0 no mark, 0 no mark, eighteen star"} 
+        << "Hint: the count of vowels is eighteen. Vowels: revealed by a hint."
         << "Eighteen vowels is correct! Vowels: revealed by a hint.";
 }
 
@@ -567,6 +572,7 @@ void TGameTest::hintsTeachInSteps() {
     QFETCH(QStringList, guesses);
     QFETCH(bool, checkedFirst);
     QFETCH(QStringList, seen);
+    QFETCH(QString, revealHeard);
     QFETCH(QString, heard);
     for (const QString& name : switchedOff) {
         child<QCheckBox>(qPrintable(name))->setChecked(false);
@@ -582,7 +588,7 @@ void TGameTest::hintsTeachInSteps() {
     for (int hint = 0; hint < 3; ++hint) {
         command("Hint")->trigger();
         shown.append(answer() + QStringLiteral(" | ") + shownBoxes());
-        QCOMPARE(announced(), briefly(answer()));
+        QCOMPARE(announced(), hint < 2 ? briefly(answer()) : revealHeard);
     }
     command("Check")->trigger();
     shown.append(answer() + QStringLiteral(" | ") + shownBoxes());
