@@ -107,13 +107,55 @@ for (const box of textAreas) {
 window.addEventListener("resize", () => textAreas.forEach((box) => fitHeight(box)));
 window.addEventListener("beforeprint", () => textAreas.forEach((box) => fitHeight(box)));
 
-// After a command the answer box comes into view where it is not wholly in view already; the focus stays.
+// After a command the view holds what a player reads and presses next: the statement, the guesses, "Check my
+// guesses" and the answer's first line, moved as little as it takes. Where they cannot all be in view, a
+// command that gave a new puzzle shows the statement from its top, and any other the answer's first line. The
+// focus stays where it is.
+let puzzleGivenSinceLastView = false;
 function bringAnswersIntoView() {
+  const statementTop = statement.getBoundingClientRect().top;
+  const top = Math.min(statementTop, guessBoxes[0].getBoundingClientRect().top);
   const box = answers.getBoundingClientRect();
-  if (box.top < 0 || box.bottom > document.documentElement.clientHeight) {
-    answers.scrollIntoView({ block: "nearest" });
+  const style = getComputedStyle(answers);
+  const lineHeight = style.lineHeight.endsWith("px") ? parseFloat(style.lineHeight) : 1.4 * parseFloat(style.fontSize);
+  const firstLineBottom = Math.min(box.bottom, box.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop) + lineHeight);
+  const bottom = Math.max(firstLineBottom, checkButton.getBoundingClientRect().bottom);
+  const viewHeight = document.documentElement.clientHeight;
+  let by = 0;
+  if (bottom - top > viewHeight) {
+    by = puzzleGivenSinceLastView ? statementTop : firstLineBottom - viewHeight;
+  } else if (top < 0) {
+    by = top;
+  } else if (bottom > viewHeight) {
+    by = bottom - viewHeight;
+  }
+  puzzleGivenSinceLastView = false;
+  if (Math.abs(by) >= 1) {
+    window.scrollBy(0, by);
   }
 }
+
+// On a narrow screen the instructions wait behind a disclosure beside How to play, so that the puzzle fills the
+// first screen and is the first stop of the Tab key; the box moves there and back with the screen's width, and
+// stays the same box, with its text and its focus.
+const instructionsDisclosure = byId("InstructionsDisclosure");
+const instructionsPlace = instructions.nextSibling;
+const narrowScreen = matchMedia("not all and (min-width: 34em)");
+function placeInstructions() {
+  const hadFocus = document.activeElement === instructions;
+  if (narrowScreen.matches) {
+    instructionsDisclosure.append(instructions);
+  } else {
+    instructionsPlace.before(instructions);
+  }
+  instructionsDisclosure.hidden = !narrowScreen.matches;
+  if (hadFocus) {
+    instructions.focus({ preventScroll: true });
+  }
+  fitHeight(instructions);
+}
+instructionsDisclosure.addEventListener("toggle", () => fitHeight(instructions));
+narrowScreen.addEventListener("change", placeInstructions);
 
 // Characters as the boxes' limits count them, as the engine does: code points, so that an emoji, two UTF-16
 // code units, is one, and so is a lone surrogate, which the engine receives as U+FFFD.
@@ -403,6 +445,7 @@ function start(engine) {
     clearVerdicts();
     nameGuessBoxes();
     fitHeight(statement);
+    puzzleGivenSinceLastView = true;
   };
 
   // Edits replace the address's entry once typing pauses (browsers limit how often a page may rewrite it);
@@ -479,10 +522,12 @@ function start(engine) {
     if (lines.length === 0) {
       answers.value = answers.defaultValue;
       fitHeight(answers);
+      bringAnswersIntoView();
       return;
     }
     show(lines.join("\n"), lines);
     writeAddress();
+    bringAnswersIntoView();
   };
   window.addEventListener("hashchange", showLinkedPuzzle);
   // A fresh load resets the boxes when the page shows (below); the address's puzzle goes in after that.
@@ -596,11 +641,37 @@ window.addEventListener("pageshow", (event) => {
   textAreas.forEach((box) => fitHeight(box));
 });
 
+// The engine's WebAssembly: the one-file page carries it as text, in the base 85 of its build (inline_page.cmake),
+// read by a plain loop; the site's page has none inlined and lets the engine fetch its file, compiled while it
+// arrives. Either way the compiling runs off the page's own thread, and the page shows first.
+function engineOptions() {
+  if (ENGINE_WASM_TEXT === "") {
+    return { locateFile: () => "quillory_engine.wasm" };
+  }
+  const digitOf = new Uint8Array(128);
+  for (let digit = 0; digit < ENGINE_WASM_DIGITS.length; ++digit) {
+    digitOf[ENGINE_WASM_DIGITS.charCodeAt(digit)] = digit;
+  }
+  const text = ENGINE_WASM_TEXT;
+  // A last group of N + 1 digits holds N bytes; it reads as if padded with the highest digit.
+  const wasmBinary = new Uint8Array(Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
+  for (let at = 0; at < text.length; at += 5) {
+    let value = 0;
+    for (let place = at; place < at + 5; ++place) {
+      value = value * 85 + (place < text.length ? digitOf[text.charCodeAt(place)] : 84);
+    }
+    for (let byte = 0; byte < 4 && (at / 5) * 4 + byte < wasmBinary.length; ++byte) {
+      wasmBinary[(at / 5) * 4 + byte] = Math.floor(value / 2 ** (24 - 8 * byte)) % 256;
+    }
+  }
+  return { wasmBinary };
+}
+
+placeInstructions();
 if (typeof WebAssembly !== "object") {
   cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
 } else {
-  const wasmBinary = Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0));
-  createQuilloryEngine({ wasmBinary }).then(start, () => {
+  createQuilloryEngine(engineOptions()).then(start, () => {
     cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
   });
 }
