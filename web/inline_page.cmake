@@ -46,12 +46,19 @@ if(ENGINE_WASM)
     set(wasm "${encoded}")
 endif()
 # What the browser needs of the script and the style, which are written for their readers: each line without its
-# indentation, and without the lines that are only a comment ("//" lines in the script, lines of a "/* */"
-# block in the style, whose comments start and end lines of their own). No string in either spans lines.
+# indentation, and without the lines that are empty or only a comment ("//" lines in the script, lines of a
+# "/* */" block in the style, whose comments start and end lines of their own) or a comment after a statement's
+# semicolon in the script; in the style, no space beside
+# a brace, a colon, a semicolon or a comma, as no selector of it starts with a colon. No string in either spans
+# lines.
 string(REGEX REPLACE "\n[ ]+" "\n" script "\n${script}")
 string(REGEX REPLACE "\n//[^\n]*" "" script "${script}")
+string(REGEX REPLACE ";  // [^\n]*" ";" script "${script}")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 string(REGEX REPLACE "\n[ ]+" "\n" style "\n${style}")
 string(REGEX REPLACE "\n/[*]([^*]|[*][^/])*[*]/" "" style "${style}")
+string(REGEX REPLACE "[ ]*([{}:;,])[ \n]*" "\\1" style "${style}")
+string(REGEX REPLACE "\n\n+" "\n" style "${style}")
 set(site_head "")
 set(site_script "")
 if(SITE_HEAD)
@@ -69,6 +76,9 @@ file(READ ${STATEMENT} statement)
 quillory_markup_escaped("${statement}" statement)
 file(READ ${INSTRUCTIONS} instructions)
 quillory_markup_escaped("${instructions}" instructions)
+
+# The markup without its indentation, before any text goes in.
+string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
 
 # Placeholders go in one at a time, the settings first, so that nothing inlined is read as one.
 string(REPLACE "@QUILLORY_HOMEPAGE@" "${homepage}" page "${page}")

@@ -643,7 +643,8 @@ window.addEventListener("pageshow", (event) => {
 
 // The engine's WebAssembly: the one-file page carries it as text, in the base 85 of its build (inline_page.cmake),
 // read by a plain loop; the site's page has none inlined and lets the engine fetch its file, compiled while it
-// arrives. Either way the compiling runs off the page's own thread, and the page shows first.
+// arrives. Either way the compiling runs off the page's own thread, and starts in a task after the one that
+// reads the page, which the browser may draw first.
 function engineOptions() {
   if (ENGINE_WASM_TEXT === "") {
     return { locateFile: () => "quillory_engine.wasm" };
@@ -671,7 +672,9 @@ placeInstructions();
 if (typeof WebAssembly !== "object") {
   cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
 } else {
-  createQuilloryEngine(engineOptions()).then(start, () => {
-    cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
+  setTimeout(() => {
+    createQuilloryEngine(engineOptions()).then(start, () => {
+      cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
+    });
   });
 }

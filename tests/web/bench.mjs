@@ -1,6 +1,7 @@
 // How quickly the page answers, in Debian's chromium or (QUILLORY_BROWSER=firefox) Firefox ESR, after the web
 // preset's build:
-//   node build-web/tests/web/bench.mjs [PAGE] [--start-up]      (PAGE: build-web/web/quillory.html by default)
+//   node build-web/tests/web/bench.mjs [PAGE] [--start-up] [--loads=N]
+// (PAGE: build-web/web/quillory.html by default; N, the fresh visits for each start-up time, 10 by default)
 // Reports, as information and not as a test:
 // - start-up: the time from navigation until the buttons are enabled, beside an empty page's time to run its
 //   one script, loaded in turn with it in the same run, and their ratio; with the longest task of the page's
@@ -37,7 +38,7 @@ const emptyPageFile = join(mkdtempSync(join(tmpdir(), "quillory-bench-")), "empt
 writeFileSync(emptyPageFile, emptyPage);
 const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const profiles = [["desktop", {}, 1], ...(isChromium ? [["phone (360 px, 6x slower)", phone, 6]] : [])];
-const loads = 10;
+const loads = Number(process.argv.find((a) => a.startsWith("--loads="))?.slice("--loads=".length) ?? 10);
 
 // Each task of 50 ms or more that the browser reports, from before the page's first script.
 const recordLongTasks = () => {

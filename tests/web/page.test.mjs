@@ -4,11 +4,19 @@
 // QUILLORY_CAPTION (the build's settings). What playwright-core's WebDriver BiDi driver cannot do in Firefox
 // (read the accessibility tree, compose with an input method, emulate media, a time zone or JavaScript off,
 // drag with the mouse) is left to Chromium, test by test, with the reason.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test as everyShardTest } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { isChromium, chromiumOnly, cannotTestThePage, launchBrowser } from "./browser.mjs";
+
+// With QUILLORY_SHARD=K/N the suite runs in N processes side by side, this one taking every N-th test from the
+// K-th; the test of what the whole visit requested and logged runs in each.
+const [shard, shards] = (process.env.QUILLORY_SHARD ?? "1/1").split("/").map(Number);
+let nextTest = 0;
+const test = (...args) => {
+  if (nextTest++ % shards === shard - 1) everyShardTest(...args);
+};
 
 const root = pathToFileURL(`${process.env.QUILLORY_SOURCE_DIR}/`);
 const pageUrl = pathToFileURL(process.env.QUILLORY_PAGE).href;
@@ -1435,7 +1443,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.context().close();
   });
 
-  test("makes no request but its own, keeps nothing between visits and logs no error", async () => {
+  everyShardTest("makes no request but its own, keeps nothing between visits and logs no error", async () => {
     // Firefox's driver reports no load from disk, and so not the page's own.
     const own = isChromium ? [pageUrl] : [];
     assert.deepEqual([...new Set(requests.map((url) => url.replace(/#.*/, "")))].filter((url) => url !== "about:blank"), own);
