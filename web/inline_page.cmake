@@ -77,7 +77,9 @@ quillory_markup_escaped("${statement}" statement)
 file(READ ${INSTRUCTIONS} instructions)
 quillory_markup_escaped("${instructions}" instructions)
 
-# The markup without its indentation, before any text goes in.
+# The markup without the line breaks and indentation before its tags, before any text goes in: the page has no
+# text that they would space, and its inline controls stand in flexible boxes, which space them themselves.
+string(REGEX REPLACE "\n[ ]*<" "<" page "${page}")
 string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
 
 # Placeholders go in one at a time, the settings first, so that nothing inlined is read as one.

@@ -653,19 +653,21 @@ function engineOptions() {
   for (let digit = 0; digit < ENGINE_WASM_DIGITS.length; ++digit) {
     digitOf[ENGINE_WASM_DIGITS.charCodeAt(digit)] = digit;
   }
-  const text = ENGINE_WASM_TEXT;
-  // A last group of N + 1 digits holds N bytes; it reads as if padded with the highest digit.
-  const wasmBinary = new Uint8Array(Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
-  for (let at = 0; at < text.length; at += 5) {
-    let value = 0;
-    for (let place = at; place < at + 5; ++place) {
-      value = value * 85 + (place < text.length ? digitOf[text.charCodeAt(place)] : 84);
-    }
-    for (let byte = 0; byte < 4 && (at / 5) * 4 + byte < wasmBinary.length; ++byte) {
-      wasmBinary[(at / 5) * 4 + byte] = Math.floor(value / 2 ** (24 - 8 * byte)) % 256;
-    }
+  // A last group of N + 1 digits holds N bytes: it is read padded with 4 - N of the highest digit, and so
+  // are its 4 - N bytes left out. Whole groups are read in straight lines, which even a page's first run of a
+  // script does quickly; no group's value passes 2^32, whose bytes the shifts take.
+  const padding = (5 - (ENGINE_WASM_TEXT.length % 5)) % 5;
+  const text = ENGINE_WASM_TEXT + ENGINE_WASM_DIGITS[84].repeat(padding);
+  const bytes = new Uint8Array((text.length / 5) * 4);
+  const digitAt = (at) => digitOf[text.charCodeAt(at)];
+  for (let at = 0, to = 0; at < text.length; at += 5, to += 4) {
+    const value = (((digitAt(at) * 85 + digitAt(at + 1)) * 85 + digitAt(at + 2)) * 85 + digitAt(at + 3)) * 85 + digitAt(at + 4);
+    bytes[to] = value >>> 24;
+    bytes[to + 1] = value >>> 16;
+    bytes[to + 2] = value >>> 8;
+    bytes[to + 3] = value;
   }
-  return { wasmBinary };
+  return { wasmBinary: bytes.subarray(0, bytes.length - padding) };
 }
 
 placeInstructions();
