@@ -1,8 +1,8 @@
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
-# ENGINE_WASM (in base 85, below; where none is given, the page's script finds "" and fetches the engine's file), the
-# page's SCRIPT and STYLE without their comment lines and indentation, the content security POLICY, and the HOMEPAGE, the CAPTION and
-# the texts of the files STATEMENT and INSTRUCTIONS, the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and SITE_SCRIPT a script for
-# the end of the body; without them those places stay empty.
+# ENGINE_WASM (in base 85, below), the page's SCRIPT (the style and the script shortened as said below), the
+# content security POLICY, and the HOMEPAGE, the CAPTION and the texts of the files STATEMENT and INSTRUCTIONS,
+# the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and
+# SITE_SCRIPT a script for the end of the body; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
@@ -14,43 +14,39 @@ file(READ ${SCRIPT} script)
 # in order of their codes, but for those that could end the script's string or the script itself (" \ <);
 # page.js reads them from the page.
 set(digits "!#$%&'()*+,-./0123456789:;=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwx")
-set(wasm "")
-if(ENGINE_WASM)
-    file(READ ${ENGINE_WASM} hex HEX)
-    string(LENGTH "${hex}" hex_length)
-    math(EXPR tail "${hex_length} % 8")
-    if(tail GREATER 0)
-        math(EXPR padding_length "8 - ${tail}")
-        string(REPEAT "0" ${padding_length} padding)
-        string(APPEND hex "${padding}")
-    endif()
-    string(REGEX MATCHALL "........" groups "${hex}")
-    set(encoded "")
-    foreach(group IN LISTS groups)
-        math(EXPR value "0x${group}")
-        set(digits_of_group "")
-        foreach(place RANGE 4)
-            math(EXPR digit "${value} % 85")
-            math(EXPR value "${value} / 85")
-            string(SUBSTRING "${digits}" ${digit} 1 character)
-            string(PREPEND digits_of_group "${character}")
-        endforeach()
-        string(APPEND encoded "${digits_of_group}")
-    endforeach()
-    if(tail GREATER 0)
-        # Of the last group's 5 digits, the first (bytes + 1).
-        string(LENGTH "${encoded}" length)
-        math(EXPR length "${length} - 5 + ${tail} / 2 + 1")
-        string(SUBSTRING "${encoded}" 0 ${length} encoded)
-    endif()
-    set(wasm "${encoded}")
+file(READ ${ENGINE_WASM} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR tail "${hex_length} % 8")
+if(tail GREATER 0)
+    math(EXPR padding_length "8 - ${tail}")
+    string(REPEAT "0" ${padding_length} padding)
+    string(APPEND hex "${padding}")
 endif()
+string(REGEX MATCHALL "........" groups "${hex}")
+set(encoded "")
+foreach(group IN LISTS groups)
+    math(EXPR value "0x${group}")
+    set(digits_of_group "")
+    foreach(place RANGE 4)
+        math(EXPR digit "${value} % 85")
+        math(EXPR value "${value} / 85")
+        string(SUBSTRING "${digits}" ${digit} 1 character)
+        string(PREPEND digits_of_group "${character}")
+    endforeach()
+    string(APPEND encoded "${digits_of_group}")
+endforeach()
+if(tail GREATER 0)
+    # Of the last group's 5 digits, the first (bytes + 1).
+    string(LENGTH "${encoded}" length)
+    math(EXPR length "${length} - 5 + ${tail} / 2 + 1")
+    string(SUBSTRING "${encoded}" 0 ${length} encoded)
+endif()
+set(wasm "${encoded}")
 # What the browser needs of the script and the style, which are written for their readers: each line without its
 # indentation, and without the lines that are empty or only a comment ("//" lines in the script, lines of a
 # "/* */" block in the style, whose comments start and end lines of their own) or a comment after a statement's
-# semicolon in the script; in the style, no space beside
-# a brace, a colon, a semicolon or a comma, as no selector of it starts with a colon. No string in either spans
-# lines.
+# semicolon in the script; in the style, no space beside a brace, a colon, a semicolon or a comma, as no
+# selector of it starts with a colon. No string in either spans lines.
 string(REGEX REPLACE "\n[ ]+" "\n" script "\n${script}")
 string(REGEX REPLACE "\n//[^\n]*" "" script "${script}")
 string(REGEX REPLACE ";  // [^\n]*" ";" script "${script}")

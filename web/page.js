@@ -641,14 +641,10 @@ window.addEventListener("pageshow", (event) => {
   textAreas.forEach((box) => fitHeight(box));
 });
 
-// The engine's WebAssembly: the one-file page carries it as text, in the base 85 of its build (inline_page.cmake),
-// read by a plain loop; the site's page has none inlined and lets the engine fetch its file, compiled while it
-// arrives. Either way the compiling runs off the page's own thread, and starts in a task after the one that
-// reads the page, which the browser may draw first.
+// The engine's WebAssembly, which the page carries as text, in the base 85 of its build (inline_page.cmake). The
+// compiling runs off the page's own thread, and starts in a task after the one that reads the page, which the
+// browser may draw first.
 function engineOptions() {
-  if (ENGINE_WASM_TEXT === "") {
-    return { locateFile: () => "quillory_engine.wasm" };
-  }
   const digitOf = new Uint8Array(128);
   for (let digit = 0; digit < ENGINE_WASM_DIGITS.length; ++digit) {
     digitOf[ENGINE_WASM_DIGITS.charCodeAt(digit)] = digit;

@@ -109,7 +109,7 @@ for (const [profile, options, slowdown] of profiles) {
 if (isChromium) {
   // The site, as a static host serves it, and the empty page beside it.
   const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
-                  ".wasm": "application/wasm", ".webmanifest": "application/manifest+json" };
+                  ".webmanifest": "application/manifest+json" };
   const server = createServer((request, response) => {
     const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
     if (file === "empty.html") {

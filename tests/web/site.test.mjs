@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
 const site = process.env.QUILLORY_SITE;
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png", ".wasm": "application/wasm",
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
                 ".webmanifest": "application/manifest+json" };
 const solved = "\nSix L's, five N's, sixteen vowels\n\nSix L's, seven N's, seventeen vowels";
 
@@ -127,9 +127,9 @@ describe("the site", () => {
   const files = readdirSync(site).filter((file) => file !== "sw.js").sort();
   let firstVisit;
 
-  test("holds only the page, its engine, its manifest, its worker and its icons", () => {
+  test("holds only the page, its manifest, its worker and its icons", () => {
     assert.deepEqual(readdirSync(site).sort(),
-      ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "index.html", "manifest.webmanifest", "quillory_engine.wasm", "sw.js"]);
+      ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "index.html", "manifest.webmanifest", "sw.js"]);
   });
 
   test("is installable, with a manifest that parses cleanly", patience, async () => {
