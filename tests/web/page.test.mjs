@@ -773,7 +773,8 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     assert.deepEqual(await playing(), left, "shown again from the back-forward cache");
     await p.goto("about:blank");
     // By the page's own history: Firefox's driver waits for ever on a Back into a page restored from its cache.
-    await p.evaluate(() => history.back());
+    // Back goes after the script has returned, whose page it leaves.
+    await p.evaluate(() => { setTimeout(() => history.back()); });
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
     const back = await playing();
     const fresh = { ...left, rest: ["Answer displays here.", "0", "0", "0"], marks: ["", "", ""] };
