@@ -10,7 +10,10 @@
 #                         builds the Debian package with dpkg-buildpackage (scripts/build-deb.sh) into
 #                         build-deb/; installs the build dependencies that debian/control names
 # Missing packages are installed through sudo when not root; without sudo the script names them and says how
-# to install them, and exits 1. apt's output is kept out of sight unless it fails. With no display (neither
+# to install them, and exits 1. apt's output is kept out of sight unless it fails; a line at least every 20 s
+# says how far the install has come. With no browser to open the page, web says so and where the page is, and
+# exits 4. test ends with a line for each suite, passed, failed or not run and why, and exits 1 unless both
+# passed; where npm cannot fetch the page's tests' one package, it says how to let it. With no display (neither
 # DISPLAY nor WAYLAND_DISPLAY, and for run no QT_QPA_PLATFORM either), run and web build, say so and where the
 # program or the page is, and exit 3. With CI set, warnings are errors and the build goes to build-ci/
 # instead of build/.
@@ -29,6 +32,8 @@ case "$action" in
     *) usage ;;
 esac
 built_nothing_to_show_on=3
+built_no_browser=4
+progress_seconds=20
 
 sudo=()
 # Installing needs root: sudo where it is, or else a word on what to run as root, and the end.
@@ -44,11 +49,27 @@ need_root() {
 }
 
 # apt-get with its output in a log: on success only its warnings, on failure all of it but the progress lines
-# (lists read, downloads, unpacking, setting up), which leaves every error in full.
+# (lists read, downloads, unpacking, setting up), which leaves every error in full. While it runs, a line every
+# progress_seconds says what it is doing: its last step and, installing, how many packages it has set up.
 apt_get() {
-    local log status=0
+    local log status=0 apt waited=0 total done_count step
     log=$(mktemp)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -q -y "$@" >"$log" 2>&1 || status=$?
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -q -y "$@" >"$log" 2>&1 &
+    apt=$!
+    while kill -0 "$apt" 2>/dev/null; do
+        sleep 1
+        waited=$((waited + 1))
+        [ $((waited % progress_seconds)) -eq 0 ] && kill -0 "$apt" 2>/dev/null || continue
+        step=$(grep -E '^(Get:|Hit:|Unpacking |Setting up )' "$log" | tail -1 | cut -c1-80 || true)
+        if [ "$1" = install ]; then
+            total=$(grep -oE '[0-9]+ newly installed' "$log" | grep -oE '^[0-9]+' || true)
+            done_count=$(grep -c '^Setting up ' "$log" || true)
+            echo "scripts/dev.sh: apt-get install, ${waited} s: ${done_count} of ${total:-?} packages set up${step:+ (${step})}"
+        else
+            echo "scripts/dev.sh: apt-get $1, ${waited} s${step:+: ${step}}"
+        fi
+    done
+    wait "$apt" || status=$?
     if [ "$status" -eq 0 ]; then
         grep -E '^W: ' "$log" >&2 || true
         rm -f "$log"
@@ -87,11 +108,12 @@ install_packages() {
     for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
     need_root "these Debian packages are missing: ${packages[*]}" \
         "apt-get update && apt-get install --no-install-recommends ${packages[*]}"
-    echo "Installing ${#packages[@]} Debian packages: ${packages[*]}"
+    echo "Reading Debian's package lists (apt-get update) for ${#packages[@]} missing packages"
     apt_get update
-    # What apt knows now may name an entry otherwise than the lists it had before.
+    # Which name an entry takes is known only from the lists, which a new machine may not have had before.
     packages=()
     for entry in "${missing[@]}"; do packages+=("$(package_for "$entry")"); done
+    echo "Installing ${#packages[@]} Debian packages: ${packages[*]}"
     apt_get install --no-install-recommends "${packages[@]}"
 }
 
@@ -118,7 +140,12 @@ if [ "$action" = web ]; then
         exit $built_nothing_to_show_on
     fi
     echo "Opening $page"
-    exec xdg-open "$page"
+    # xdg-open with no browser to hand says so in many lines of its own, and exits 3 as a missing display does.
+    if ! xdg-open "$page" >/dev/null 2>&1; then
+        echo "scripts/dev.sh: no browser opened the page; it is $page; install one (apt-get install chromium, or firefox-esr) or open it in yours"
+        exit $built_no_browser
+    fi
+    exit
 fi
 preset=default binary_dir=build
 [ -z "${CI:-}" ] || preset=ci binary_dir=build-ci
@@ -136,9 +163,21 @@ case "$action" in
         exec "$program"
         ;;
     test)
-        ctest --preset "$preset"
+        window_suite=passed page_suite=passed
+        ctest --preset "$preset" || window_suite=failed
         cmake --preset web -DBUILD_TESTING=ON
-        cmake --build --preset web
-        ctest --preset web
+        # The page's tests take one package from the npm registry, playwright-core; a proxy that inspects TLS
+        # (as many a company's does) makes npm refuse the registry's certificate.
+        if ! cmake --build --preset web --target web_test_packages; then
+            echo "scripts/dev.sh: npm could not install playwright-core from the npm registry, which the page's tests need; behind a proxy with a certificate authority of its own, give npm that authority's certificate (export NODE_EXTRA_CA_CERTS=/path/to/ca.pem, or npm config set cafile /path/to/ca.pem) and run scripts/dev.sh test again" >&2
+            page_suite="not run: npm could not install playwright-core (see above)"
+        elif ! cmake --build --preset web; then
+            page_suite="not run: its build failed (see above)"
+        else
+            ctest --preset web || page_suite=failed
+        fi
+        echo "scripts/dev.sh: the window's suite ($binary_dir/): $window_suite"
+        echo "scripts/dev.sh: the page's suite (build-web/): $page_suite"
+        [ "$window_suite" = passed ] && [ "$page_suite" = passed ]
         ;;
 esac

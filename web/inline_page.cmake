@@ -1,13 +1,60 @@
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
-# ENGINE_WASM (as base64), the page's SCRIPT, the content security POLICY, and the HOMEPAGE, the CAPTION and
-# the texts of the files STATEMENT and INSTRUCTIONS, the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and SITE_SCRIPT a script for
-# the end of the body; without them those places stay empty.
+# ENGINE_WASM (in base 85, below), the page's SCRIPT (the style and the script shortened as said below), the
+# content security POLICY, and the HOMEPAGE, the CAPTION and the texts of the files STATEMENT and INSTRUCTIONS,
+# the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and
+# SITE_SCRIPT a script for the end of the body; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 file(READ ${ENGINE_SCRIPT} engine)
 file(READ ${SCRIPT} script)
-execute_process(COMMAND base64 --wrap=0 ${ENGINE_WASM} OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
+# The WebAssembly in base 85, 5 characters for each 4 bytes where base64 takes 5 1/3: each 4 bytes, from the
+# first, as 5 digits, the most significant first, and a last group of N < 4 bytes as the first N + 1 digits of
+# the group padded with zero bytes. The digits are the first 85 printable ASCII characters, the space aside,
+# in order of their codes, but for those that could end the script's string or the script itself (" \ <);
+# page.js reads them from the page.
+set(digits "!#$%&'()*+,-./0123456789:;=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwx")
+file(READ ${ENGINE_WASM} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR tail "${hex_length} % 8")
+if(tail GREATER 0)
+    math(EXPR padding_length "8 - ${tail}")
+    string(REPEAT "0" ${padding_length} padding)
+    string(APPEND hex "${padding}")
+endif()
+string(REGEX MATCHALL "........" groups "${hex}")
+set(encoded "")
+foreach(group IN LISTS groups)
+    math(EXPR value "0x${group}")
+    set(digits_of_group "")
+    foreach(place RANGE 4)
+        math(EXPR digit "${value} % 85")
+        math(EXPR value "${value} / 85")
+        string(SUBSTRING "${digits}" ${digit} 1 character)
+        string(PREPEND digits_of_group "${character}")
+    endforeach()
+    string(APPEND encoded "${digits_of_group}")
+endforeach()
+if(tail GREATER 0)
+    # Of the last group's 5 digits, the first (bytes + 1).
+    string(LENGTH "${encoded}" length)
+    math(EXPR length "${length} - 5 + ${tail} / 2 + 1")
+    string(SUBSTRING "${encoded}" 0 ${length} encoded)
+endif()
+set(wasm "${encoded}")
+# What the browser needs of the script and the style, which are written for their readers: each line without its
+# indentation, and without the lines that are empty or only a comment ("//" lines in the script, lines of a
+# "/* */" block in the style, whose comments start and end lines of their own) or a comment after a statement's
+# semicolon in the script; in the style, no space beside a brace, a colon, a semicolon or a comma, as no
+# selector of it starts with a colon. No string in either spans lines.
+string(REGEX REPLACE "\n[ ]+" "\n" script "\n${script}")
+string(REGEX REPLACE "\n//[^\n]*" "" script "${script}")
+string(REGEX REPLACE ";  // [^\n]*" ";" script "${script}")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
+string(REGEX REPLACE "\n[ ]+" "\n" style "\n${style}")
+string(REGEX REPLACE "\n/[*]([^*]|[*][^/])*[*]/" "" style "${style}")
+string(REGEX REPLACE "[ ]*([{}:;,])[ \n]*" "\\1" style "${style}")
+string(REGEX REPLACE "\n\n+" "\n" style "${style}")
 set(site_head "")
 set(site_script "")
 if(SITE_HEAD)
@@ -26,6 +73,11 @@ quillory_markup_escaped("${statement}" statement)
 file(READ ${INSTRUCTIONS} instructions)
 quillory_markup_escaped("${instructions}" instructions)
 
+# The markup without the line breaks and indentation before its tags, before any text goes in: the page has no
+# text that they would space, and its inline controls stand in flexible boxes, which space them themselves.
+string(REGEX REPLACE "\n[ ]*<" "<" page "${page}")
+string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
+
 # Placeholders go in one at a time, the settings first, so that nothing inlined is read as one.
 string(REPLACE "@QUILLORY_HOMEPAGE@" "${homepage}" page "${page}")
 string(REPLACE "@QUILLORY_CAPTION@" "${caption}" page "${page}")
@@ -36,6 +88,7 @@ string(REPLACE "<!-- @SITE_HEAD@ -->" "${site_head}" page "${page}")
 string(REPLACE "<!-- @SITE_SCRIPT@ -->" "${site_script}" page "${page}")
 string(REPLACE "/* @PAGE_STYLE@ */" "${style}" page "${page}")
 string(REPLACE "/* @ENGINE_SCRIPT@ */" "${engine}" page "${page}")
-string(REPLACE "@ENGINE_WASM_BASE64@" "${wasm}" page "${page}")
+string(REPLACE "@ENGINE_WASM_DIGITS@" "${digits}" page "${page}")
+string(REPLACE "@ENGINE_WASM_TEXT@" "${wasm}" page "${page}")
 string(REPLACE "/* @PAGE_SCRIPT@ */" "${script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -117,13 +117,55 @@ for (const box of textAreas) {
 window.addEventListener("resize", () => textAreas.forEach((box) => fitHeight(box)));
 window.addEventListener("beforeprint", () => textAreas.forEach((box) => fitHeight(box)));
 
-// After a command the answer box comes into view where it is not wholly in view already; the focus stays.
+// After a command the view holds what a player reads and presses next: the statement, the guesses, "Check my
+// guesses" and the answer's first line, moved as little as it takes. Where they cannot all be in view, a
+// command that gave a new puzzle shows the statement from its top, and any other the answer's first line. The
+// focus stays where it is.
+let puzzleGivenSinceLastView = false;
 function bringAnswersIntoView() {
+  const statementTop = statement.getBoundingClientRect().top;
+  const top = Math.min(statementTop, guessBoxes[0].getBoundingClientRect().top);
   const box = answers.getBoundingClientRect();
-  if (box.top < 0 || box.bottom > document.documentElement.clientHeight) {
-    answers.scrollIntoView({ block: "nearest" });
+  const style = getComputedStyle(answers);
+  const lineHeight = style.lineHeight.endsWith("px") ? parseFloat(style.lineHeight) : 1.4 * parseFloat(style.fontSize);
+  const firstLineBottom = Math.min(box.bottom, box.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop) + lineHeight);
+  const bottom = Math.max(firstLineBottom, checkButton.getBoundingClientRect().bottom);
+  const viewHeight = document.documentElement.clientHeight;
+  let by = 0;
+  if (bottom - top > viewHeight) {
+    by = puzzleGivenSinceLastView ? statementTop : firstLineBottom - viewHeight;
+  } else if (top < 0) {
+    by = top;
+  } else if (bottom > viewHeight) {
+    by = bottom - viewHeight;
+  }
+  puzzleGivenSinceLastView = false;
+  if (Math.abs(by) >= 1) {
+    window.scrollBy(0, by);
   }
 }
+
+// On a narrow screen the instructions wait behind a disclosure beside How to play, so that the puzzle fills the
+// first screen and is the first stop of the Tab key; the box moves there and back with the screen's width, and
+// stays the same box, with its text and its focus.
+const instructionsDisclosure = byId("InstructionsDisclosure");
+const instructionsPlace = instructions.nextSibling;
+const narrowScreen = matchMedia("not all and (min-width: 34em)");
+function placeInstructions() {
+  const hadFocus = document.activeElement === instructions;
+  if (narrowScreen.matches) {
+    instructionsDisclosure.append(instructions);
+  } else {
+    instructionsPlace.before(instructions);
+  }
+  instructionsDisclosure.hidden = !narrowScreen.matches;
+  if (hadFocus) {
+    instructions.focus({ preventScroll: true });
+  }
+  fitHeight(instructions);
+}
+instructionsDisclosure.addEventListener("toggle", () => fitHeight(instructions));
+narrowScreen.addEventListener("change", placeInstructions);
 
 // Characters as the boxes' limits count them, as the engine does: code points, so that an emoji, two UTF-16
 // code units, is one, and so is a lone surrogate, which the engine receives as U+FFFD.
@@ -415,6 +457,7 @@ function start(engine) {
     clearVerdicts();
     nameGuessBoxes();
     fitHeight(statement);
+    puzzleGivenSinceLastView = true;
   };
 
   // Each history entry holds its puzzle as shown, and the level chosen, in the address, and the game, the
@@ -513,6 +556,7 @@ function start(engine) {
       show(lines.join("\n"), lines);
     }
     writeEntry();
+    bringAnswersIntoView();
   };
   // An entry that the page wrote gives back its game as it was left, its puzzle and level from its address.
   const showKeptGame = (kept) => {
@@ -656,11 +700,38 @@ window.addEventListener("pageshow", (event) => {
   textAreas.forEach((box) => fitHeight(box));
 });
 
+// The engine's WebAssembly, which the page carries as text, in the base 85 of its build (inline_page.cmake). The
+// compiling runs off the page's own thread, and starts in a task after the one that reads the page, which the
+// browser may draw first.
+function engineOptions() {
+  const digitOf = new Uint8Array(128);
+  for (let digit = 0; digit < ENGINE_WASM_DIGITS.length; ++digit) {
+    digitOf[ENGINE_WASM_DIGITS.charCodeAt(digit)] = digit;
+  }
+  // A last group of N + 1 digits holds N bytes: it is read padded with 4 - N of the highest digit, and so
+  // are its 4 - N bytes left out. Whole groups are read in straight lines, which even a page's first run of a
+  // script does quickly; no group's value passes 2^32, whose bytes the shifts take.
+  const padding = (5 - (ENGINE_WASM_TEXT.length % 5)) % 5;
+  const text = ENGINE_WASM_TEXT + ENGINE_WASM_DIGITS[84].repeat(padding);
+  const bytes = new Uint8Array((text.length / 5) * 4);
+  const digitAt = (at) => digitOf[text.charCodeAt(at)];
+  for (let at = 0, to = 0; at < text.length; at += 5, to += 4) {
+    const value = (((digitAt(at) * 85 + digitAt(at + 1)) * 85 + digitAt(at + 2)) * 85 + digitAt(at + 3)) * 85 + digitAt(at + 4);
+    bytes[to] = value >>> 24;
+    bytes[to + 1] = value >>> 16;
+    bytes[to + 2] = value >>> 8;
+    bytes[to + 3] = value;
+  }
+  return { wasmBinary: bytes.subarray(0, bytes.length - padding) };
+}
+
+placeInstructions();
 if (typeof WebAssembly !== "object") {
   cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
 } else {
-  const wasmBinary = Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0));
-  createQuilloryEngine({ wasmBinary }).then(start, () => {
-    cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
+  setTimeout(() => {
+    createQuilloryEngine(engineOptions()).then(start, () => {
+      cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
+    });
   });
 }

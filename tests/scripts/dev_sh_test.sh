@@ -12,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 checkout=$scratch/checkout
 mkdir -p "$checkout/scripts" "$checkout/build/window" "$checkout/build-web/web" "$scratch/bin" "$scratch/sudo"
 cp "$source_dir"/scripts/dev.sh "$source_dir"/scripts/debian-packages-*.txt "$checkout/scripts/"
-for tool in bash cat dirname grep head mktemp rm sed seq wc; do
+for tool in bash cat cut dirname grep head mktemp rm sed seq sleep tail wc; do
     ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
 done
 calls=$scratch/calls
@@ -24,16 +24,22 @@ stand_in() {
 }
 stand_in "$scratch/bin/id" 'echo "$FAKE_UID"'
 stand_in "$scratch/bin/dpkg-query" '[ -n "${FAKE_INSTALLED:-}" ] && echo "install ok installed"'
-# apt knows every package but those in FAKE_UNKNOWN, as a release that lacks them.
-stand_in "$scratch/bin/apt-cache" '[[ " ${FAKE_UNKNOWN:-} " != *" ${*: -1} "* ]]'
+# apt knows every package but those in FAKE_UNKNOWN, as a release that lacks them; with FAKE_NO_LISTS, as on a
+# new machine, it knows none until apt-get update has run.
+stand_in "$scratch/bin/apt-cache" '[ -z "${FAKE_NO_LISTS:-}" ] || grep -q "^apt-get .*update" "$CALLS" || exit 100' \
+    '[[ " ${FAKE_UNKNOWN:-} " != *" ${*: -1} "* ]]'
 # apt-get talks as much as the real one does over a fresh install, and fails on FAKE_APT_FAILS.
 stand_in "$scratch/bin/apt-get" 'echo "apt-get $*" >>"$CALLS"' \
     'for n in $(seq 2000); do echo "Get:$n http://deb.debian.org/debian trixie/main pkg$n"; echo "Unpacking pkg$n ..."; done' \
     'if [ -n "${FAKE_APT_FAILS:-}" ] && [[ " $* " == *" install "* ]]; then echo "E: Unable to locate package clang-14"; exit 100; fi'
 stand_in "$scratch/sudo/sudo" 'echo "sudo $*" >>"$CALLS"' 'exec "$@"'
-stand_in "$scratch/bin/cmake" 'echo "cmake $*" >>"$CALLS"'
+# npm's install, a target of the web build, fails with FAKE_NPM_FAILS as it does behind a proxy that inspects TLS.
+stand_in "$scratch/bin/cmake" 'echo "cmake $*" >>"$CALLS"' \
+    'if [ -n "${FAKE_NPM_FAILS:-}" ] && [[ " $* " == *" web_test_packages "* ]]; then echo "npm error code SELF_SIGNED_CERT_IN_CHAIN"; exit 1; fi'
 stand_in "$scratch/bin/ctest" 'echo "ctest $*" >>"$CALLS"'
-stand_in "$scratch/bin/xdg-open" 'echo "xdg-open $*" >>"$CALLS"'
+# With FAKE_NO_BROWSER, xdg-open finds no browser and says so as the real one does.
+stand_in "$scratch/bin/xdg-open" 'echo "xdg-open $*" >>"$CALLS"' \
+    'if [ -n "${FAKE_NO_BROWSER:-}" ]; then echo "xdg-mime: mimetype argument missing"; for n in $(seq 16); do echo "/usr/bin/xdg-open: 882: browser$n: not found"; done; echo "xdg-open: no method available for opening"; exit 3; fi'
 stand_in "$checkout/build/window/quillory" 'echo "quillory" >>"$CALLS"'
 
 program=$checkout/build/window/quillory
@@ -75,10 +81,14 @@ run on a platform of Qt's choosing|run|QT_QPA_PLATFORM=offscreen|0|||^quillory||
 web with no display|web||3|${no_display}${page}\$||^cmake --build --preset web|^xdg-open|1
 web on Wayland|web|WAYLAND_DISPLAY=wayland-0|0|^Opening ${page}\$||^xdg-open ${page}\$||1
 a user without sudo|run|FAKE_UID=1000 FAKE_INSTALLED=|1|apt-get install --no-install-recommends cmake g\+\+ |||.|2
-a user with sudo|run|FAKE_UID=1000 FAKE_INSTALLED= SUDO=1|3|^Installing [0-9]+ Debian packages: cmake ||^sudo apt-get .*install ||2
-root, a quiet install|run|FAKE_INSTALLED=|3|^Installing [0-9]+ Debian packages: cmake |^Unpacking |^apt-get .*install --no-install-recommends cmake .* qt6-svg-plugins\$|^sudo|2
-a release without an entry's first name|run|FAKE_INSTALLED= FAKE_UNKNOWN=qt6-svg-plugins|3|||^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|2
-the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||2
-root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|4
+web with no browser|web|WAYLAND_DISPLAY=wayland-0 FAKE_NO_BROWSER=1|4|^scripts/dev\.sh: no browser opened the page; it is ${page}; install one |not found|^xdg-open ${page}\$||2
+a user with sudo|run|FAKE_UID=1000 FAKE_INSTALLED= SUDO=1|3|^Installing [0-9]+ Debian packages: cmake ||^sudo apt-get .*install ||3
+root, a quiet install|run|FAKE_INSTALLED=|3|^Installing [0-9]+ Debian packages: cmake |^Unpacking |^apt-get .*install --no-install-recommends cmake .* qt6-svg-plugins\$|^sudo|3
+a release without an entry's first name|run|FAKE_INSTALLED= FAKE_UNKNOWN=qt6-svg-plugins|3|||^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|3
+no package lists yet, on a release without an entry's first name|run|FAKE_INSTALLED= FAKE_NO_LISTS=1 FAKE_UNKNOWN=qt6-svg-plugins|3|^Installing [0-9]+ Debian packages: cmake .* libqt6svg6\$|qt6-svg-plugins|^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|3
+the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||4
+test, a line for each suite at its end|test||0|^scripts/dev\.sh: the page's suite \(build-web/\): passed\$||||2
+npm failing with a certificate error|test|FAKE_NPM_FAILS=1|1|NODE_EXTRA_CA_CERTS=.* npm config set cafile ||^cmake --build --preset web --target web_test_packages\$|^ctest --preset web\$|4
+root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|5
 EOF
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

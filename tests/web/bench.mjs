@@ -1,49 +1,139 @@
 // How quickly the page answers, in Debian's chromium or (QUILLORY_BROWSER=firefox) Firefox ESR, after the web
 // preset's build:
-//   node build-web/tests/web/bench.mjs [PAGE]      (PAGE: build-web/web/quillory.html by default)
+//   node build-web/tests/web/bench.mjs [PAGE] [--start-up] [--loads=N]
+// (PAGE: build-web/web/quillory.html by default; N, the fresh visits for each start-up time, 10 by default)
 // Reports, as information and not as a test:
-// - the time from navigation until the buttons are enabled, and the time of a click on each button with the
-//   initial controls, the layout it causes included (the median of many runs; Hint's with the guesses put
-//   back to "0" before each, and the puzzle commands' fewer, as browsers throttle a page that pushes entries
-//   onto its history too often);
-// - the same on a phone: a 360 px viewport and the processor slowed six times, each click until its frame has
-//   been drawn (in Chromium only, which alone can slow the processor);
+// - start-up: the time from navigation until the buttons are enabled, beside an empty page's time to run its
+//   one script, loaded in turn with it in the same run, and their ratio; with the longest task of the page's
+//   start-up (in Chromium only, which alone reports its tasks); on a desktop and on a phone (a 360 px viewport
+//   and the processor slowed six times, in Chromium only, which alone can slow the processor); for the one-file
+//   page and for the installable site (build-web/web/site, or SITE) served from localhost, a first visit and
+//   one again with the network off (in Chromium only, as the site's tests are). With --start-up, only this.
+// - the time of a click on each button with the initial controls, the layout it causes included (the median
+//   of many runs; Hint's with the guesses put back to "0" before each, and the puzzle commands' fewer, as
+//   browsers throttle a page that pushes entries onto its history too often); and on the phone each click
+//   until its frame has been drawn;
 // - a paste of 50 MB into each of the eight boxes, of Latin text on one line, of emoji (four bytes, two UTF-16
 //   code units and one character each) and of lines, and into each multi-line box lines under and just over
 //   its limit; then Backspace and a letter typed in the full box, and a click on "Solve it!", each until the
-//   next frame has been drawn;
-// - the installable site (build-web/web/site, or SITE), served from localhost: the time to ready of a first
-//   visit, and of a visit again with the network off, on a desktop and on the phone (in Chromium only, as the
-//   site's tests are).
-import { readFileSync } from "node:fs";
+//   next frame has been drawn.
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { isChromium, launchBrowser } from "./browser.mjs";
 
-const page = pathToFileURL(process.argv[2] ?? new URL("../../web/quillory.html", import.meta.url).pathname).href;
+const [pagePath = new URL("../../web/quillory.html", import.meta.url).pathname] = process.argv.slice(2).filter((a) => !a.startsWith("--"));
+const page = pathToFileURL(pagePath).href;
+const startUpOnly = process.argv.includes("--start-up");
 const site = process.env.SITE ?? new URL("../../web/site", import.meta.url).pathname;
 const runs = 200;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ready = () => performance.getEntriesByName("quillory-ready").length > 0;
 
-const browser = await launchBrowser();
+// The page against which start-up is measured: an empty one, ready once its one script has run.
+const emptyPage = `<!DOCTYPE html><html lang="en"><meta charset="utf-8"><title>Empty</title><script>performance.mark("quillory-ready")</script></html>`;
+const emptyPageFile = join(mkdtempSync(join(tmpdir(), "quillory-bench-")), "empty.html");
+writeFileSync(emptyPageFile, emptyPage);
+const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const profiles = [["desktop", {}, 1], ...(isChromium ? [["phone (360 px, 6x slower)", phone, 6]] : [])];
+const loads = Number(process.argv.find((a) => a.startsWith("--loads="))?.slice("--loads=".length) ?? 10);
 
-// Milliseconds from the page's navigation until it is ready, over ten fresh visits.
-async function timeToReady(options, slowdown) {
-  const times = [];
-  for (let load = 0; load < 10; ++load) {
+// Each task of 50 ms or more that the browser reports, from before the page's first script.
+const recordLongTasks = () => {
+  window.longestTask = 0;
+  if (PerformanceObserver.supportedEntryTypes?.includes("longtask")) {
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.longestTask = Math.max(window.longestTask, task.duration);
+    }).observe({ type: "longtask" });
+  }
+};
+
+// One fresh visit to `address` in `context`: the milliseconds from navigation until it is ready, and the longest
+// task until then. The tasks are reported after they end: a frame later.
+async function visit(context, address, slowdown) {
+  const tab = await context.newPage();
+  if (slowdown > 1) {
+    await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  }
+  await tab.goto(address);
+  await tab.waitForFunction(ready);
+  const { time, longestTask } = await tab.evaluate(async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100)));
+    return { time: performance.getEntriesByName("quillory-ready")[0].startTime, longestTask: window.longestTask };
+  });
+  return { tab, time, longestTask };
+}
+
+// The medians over fresh visits of the empty page and of `address`, in turn, and of `address` visited again
+// offline where `offline` is set, once its worker is active.
+async function startUp(address, emptyAddress, options, slowdown, offline = false) {
+  const empty = [];
+  const first = [];
+  const again = [];
+  const tasks = [];
+  for (let load = 0; load < loads; ++load) {
+    const emptyContext = await browser.newContext(options);
+    empty.push((await visit(emptyContext, emptyAddress, slowdown)).time);
+    await emptyContext.close();
     const context = await browser.newContext(options);
-    const tab = await context.newPage();
-    if (slowdown > 1) {
-      await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    await context.addInitScript(recordLongTasks);
+    const { tab, time, longestTask } = await visit(context, address, slowdown);
+    first.push(time);
+    tasks.push(longestTask);
+    if (offline) {
+      await tab.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        if (registration.active.state !== "activated") {
+          await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
+        }
+      });
+      await tab.close();
+      await context.setOffline(true);
+      again.push((await visit(context, address, slowdown)).time);
     }
-    await tab.goto(page);
-    await tab.waitForFunction(ready);
-    times.push(await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime));
     await context.close();
   }
-  return median(times);
+  return { empty: median(empty), first: median(first), again: offline ? median(again) : 0, longestTask: Math.max(...tasks) };
+}
+
+const startUpLine = (what, { empty, first, longestTask }) =>
+  `${what}: ready after navigation: median ${first.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms: ${(first / empty).toFixed(2)}x; ` +
+  (isChromium ? `longest task ${longestTask.toFixed(0)} ms (0: none of 50 ms or more)` : "no tasks reported");
+
+const browser = await launchBrowser();
+for (const [profile, options, slowdown] of profiles) {
+  console.log(startUpLine(`page, ${profile}`, await startUp(page, pathToFileURL(emptyPageFile).href, options, slowdown)));
+}
+if (isChromium) {
+  // The site, as a static host serves it, and the empty page beside it.
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
+                  ".webmanifest": "application/manifest+json" };
+  const server = createServer((request, response) => {
+    const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+    if (file === "empty.html") {
+      response.writeHead(200, { "Content-Type": types[".html"] }).end(emptyPage);
+      return;
+    }
+    try {
+      const body = readFileSync(join(site, file));
+      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const siteAddress = `http://localhost:${server.address().port}/`;
+  for (const [profile, options, slowdown] of profiles) {
+    const measured = await startUp(siteAddress, `${siteAddress}empty.html`, options, slowdown, true);
+    console.log(`${startUpLine(`site, ${profile}`, measured)}; offline, visiting again: median ${measured.again.toFixed(1)} ms`);
+  }
+  server.close();
+}
+if (startUpOnly) {
+  await browser.close();
+  process.exit(0);
 }
 
 // Gives the page untilDrawn(start): a promise of the time since `start` once the frame that shows what was
@@ -58,7 +148,6 @@ const installUntilDrawn = () => {
   });
 };
 
-console.log(`ready after navigation: median ${(await timeToReady({}, 1)).toFixed(1)} ms over 10 loads`);
 {
   const context = await browser.newContext();
   const tab = await context.newPage();
@@ -84,9 +173,7 @@ console.log(`ready after navigation: median ${(await timeToReady({}, 1)).toFixed
   await context.close();
 }
 
-const phone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 if (isChromium) {
-  console.log(`phone (360 px, 6x slower): ready after navigation: median ${(await timeToReady(phone, 6)).toFixed(1)} ms over 10 loads`);
   {
     const context = await browser.newContext(phone);
     const tab = await context.newPage();
@@ -173,52 +260,5 @@ for (const [[kind, id], [what, piece, times]] of cases) {
   });
   console.log(`${what} pasted into the ${kind}: ${paste.toFixed(0)} ms until drawn (it holds ${held} characters); then Backspace ${deletion.toFixed(0)} ms, a letter ${typing.toFixed(0)} ms, Solve ${solve.toFixed(0)} ms`);
   await context.close();
-}
-if (isChromium) {
-  // The site, as a static host serves it.
-  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
-                  ".webmanifest": "application/manifest+json" };
-  const server = createServer((request, response) => {
-    const file = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
-    try {
-      const body = readFileSync(join(site, file));
-      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" }).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const siteAddress = `http://localhost:${server.address().port}/`;
-  for (const [profile, options, slowdown] of [["desktop", {}, 1], ["phone (360 px, 6x slower)", phone, 6]]) {
-    const first = [];
-    const offline = [];
-    for (let load = 0; load < 10; ++load) {
-      const context = await browser.newContext(options);
-      const visit = async () => {
-        const tab = await context.newPage();
-        if (slowdown > 1) {
-          await (await context.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-        }
-        await tab.goto(siteAddress);
-        await tab.waitForFunction(ready);
-        const time = await tab.evaluate(() => performance.getEntriesByName("quillory-ready")[0].startTime);
-        return { tab, time };
-      };
-      const { tab, time } = await visit();
-      first.push(time);
-      await tab.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        if (registration.active.state !== "activated") {
-          await new Promise((resolve) => registration.active.addEventListener("statechange", resolve));
-        }
-      });
-      await tab.close();
-      await context.setOffline(true);
-      offline.push((await visit()).time);
-      await context.close();
-    }
-    console.log(`site, ${profile}: ready after a first visit's navigation: median ${median(first).toFixed(1)} ms; offline, visiting again: median ${median(offline).toFixed(1)} ms, over 10`);
-  }
-  server.close();
 }
 await browser.close();

@@ -20,9 +20,7 @@ before(async () => {
   page = await browser.newPage();
   await page.goto(pageUrl);
   await page.evaluate(async () => {
-    window.testEngine = await createQuilloryEngine({
-      wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)),
-    });
+    window.testEngine = await createQuilloryEngine(engineOptions());
   });
 });
 

@@ -4,11 +4,19 @@
 // QUILLORY_CAPTION (the build's settings). What playwright-core's WebDriver BiDi driver cannot do in Firefox
 // (read the accessibility tree, compose with an input method, emulate media, a time zone or JavaScript off,
 // drag with the mouse) is left to Chromium, test by test, with the reason.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test as everyShardTest } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { isChromium, chromiumOnly, cannotTestThePage, launchBrowser } from "./browser.mjs";
+
+// With QUILLORY_SHARD=K/N the suite runs in N processes side by side, this one taking every N-th test from the
+// K-th; the test of what the whole visit requested and logged runs in each.
+const [shard, shards] = (process.env.QUILLORY_SHARD ?? "1/1").split("/").map(Number);
+let nextTest = 0;
+const test = (...args) => {
+  if (nextTest++ % shards === shard - 1) everyShardTest(...args);
+};
 
 const root = pathToFileURL(`${process.env.QUILLORY_SOURCE_DIR}/`);
 const pageUrl = pathToFileURL(process.env.QUILLORY_PAGE).href;
@@ -189,7 +197,7 @@ async function exposedMarks(p) {
 // the window both take them from.
 async function engineTexts(p) {
   return p.evaluate(async () => {
-    const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
+    const engine = await createQuilloryEngine(engineOptions());
     const boxes = ["Statement", "Letter1", "Letter2", "Guess1", "Guess2", "Guess3", "Instructions", "Answers"];
     const judged = (...puzzle) => (...guesses) =>
       engine.checkGame(...puzzle, engine.firstGame(...puzzle), ...guesses).said;
@@ -784,7 +792,8 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     assert.deepEqual(await playing(), left, "shown again from the back-forward cache");
     await p.goto("about:blank");
     // By the page's own history: Firefox's driver waits for ever on a Back into a page restored from its cache.
-    await p.evaluate(() => history.back());
+    // Back goes after the script has returned, whose page it leaves.
+    await p.evaluate(() => { setTimeout(() => history.back()); });
     await p.waitForFunction(() => !document.getElementById("CheckitBtn").disabled);
     const back = await playing();
     // Loaded afresh, it keeps the game, the guesses and their marks, from its history entry.
@@ -858,18 +867,21 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
           rows: [["Switch1", "Edit3"], ["Switch2", "Edit4"], ["Switch3", "Edit5"]].map(([row, guess]) => ({
             guess, row: box(document.getElementById(row)), box: box(document.getElementById(guess)),
             label: label(guess).textContent, labelShown: box(label(guess)).width > 1 && box(label(guess)).height > 1,
-            labelAbove: box(label(guess)).top < box(document.getElementById(guess)).top,
+            // above it, or before it on its row
+            labelBefore: box(label(guess)).top + box(label(guess)).height <= box(document.getElementById(guess)).top + 1 ||
+              (box(label(guess)).right <= box(document.getElementById(guess)).left &&
+               Math.abs(box(label(guess)).middle - box(document.getElementById(guess)).middle) <= 2),
           })),
-          controls: [...document.querySelectorAll("textarea, input, button, select, summary, a")].map(box),
+          controls: [...document.querySelectorAll("textarea, input, button, select, summary, a")].filter((e) => e.getClientRects().length > 0).map(box),
         };
       });
       assert.ok(layout.scrollWidth <= width, `scroll width ${layout.scrollWidth}`);
-      for (const { guess, row, box, label, labelShown, labelAbove } of layout.rows) {
+      for (const { guess, row, box, label, labelShown, labelBefore } of layout.rows) {
         const beside = box.left >= row.right;
         if (beside) {
           assert.ok(Math.abs(box.middle - row.middle) <= 2, `${guess} at ${box.middle}, its row at ${row.middle}`);
         } else {
-          assert.ok(labelShown && labelAbove, `${guess} stacked without its label "${label}" above it`);
+          assert.ok(labelShown && labelBefore, `${guess} stacked without its label "${label}" before it`);
         }
       }
       for (const c of layout.controls) {
@@ -894,33 +906,97 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     });
   }
 
-  // On a phone the page starts with the instructions and the statement, then the controls; after each command
-  // the answers come into view, and the focus stays where it was.
-  test("brings the answers into view after each command at 360 x 740, with the statement before the controls", async () => {
-    const p = await openPage({ viewport: { width: 360, height: 740 } });
-    const top = (selector) => p.evaluate((selector) => document.querySelector(selector).getBoundingClientRect().top, selector);
-    assert.ok(await top("#Memo1") < await top("#Switch1"), "the statement comes before the switches");
-    assert.ok(await top("#Memo3") > await top("#CheckitBtn"), "the answers come after the buttons");
-    const answersInView = () => p.evaluate(() => {
-      const box = document.getElementById("Memo3").getBoundingClientRect();
-      return box.top >= -1 && box.bottom <= document.documentElement.clientHeight + 1;  // within a pixel, which layout rounds
+  // After each command the view holds the puzzle from the statement to "Check my guesses" and the answer's first
+  // line, on a phone with its keyboard closed and on a desktop, whether the view starts at the page's top or
+  // past its end. Where they cannot all be in view, as with a statement of many lines, a new puzzle shows the
+  // statement's top and any other command the answer's first line. The focus stays where it was.
+  const longStatement = Array.from({ length: 60 }, (_, k) => `Line ${k} holds __________ L's.`).join("\n");
+  const puzzleInView = ["statement", "Edit3", "Edit4", "Edit5", "CheckitBtn", "answer's first line"];
+  const commandViews = [
+    // command, how it is given (a key on a focused control, or a link), the statement before it, what is then in view
+    ["Solve", { focus: "#SolveitBtn", key: "Enter" }, "", puzzleInView],
+    ["Check", { focus: "#CheckitBtn", key: "Space" }, "", puzzleInView],
+    ["Enter in a guess", { focus: "#Edit5", key: "Enter" }, "", puzzleInView],
+    ["New puzzle", { focus: "#NewPuzzleBtn", key: "Enter" }, "", puzzleInView],
+    ["Today's puzzle", { focus: "#TodaysPuzzleBtn", key: "Space" }, "", puzzleInView],
+    ["Hint", { focus: "#HintBtn", key: "Enter" }, "", puzzleInView],
+    ["Start over", { focus: "#StartOverBtn", key: "Space" }, "", puzzleInView],
+    ["a link", { link: "#s=This+line+holds+__________+L%27s.&a=L&b=N&on=100" }, "", puzzleInView],
+    ["Solve, the statement too long to show with the answer", { focus: "#SolveitBtn", key: "Enter" }, longStatement, ["answer's first line"]],
+    ["a link, its statement too long to show with the answer", { link: `#${new URLSearchParams({ s: longStatement, a: "L", b: "N", on: "100" })}` }, "", ["statement's top"]],
+  ];
+  for (const [width, height] of [[360, 740], [1280, 800]]) {
+    test(`shows the puzzle and the answer's first line after each command at ${width} x ${height}`, async () => {
+      const p = await openPage({ viewport: { width, height } });
+      const shown = () => p.evaluate(() => {
+        const view = document.documentElement.clientHeight;
+        const within = (top, bottom) => top >= -1 && bottom <= view + 1;  // within a pixel, which layout rounds
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        const answers = document.getElementById("Memo3");
+        const style = getComputedStyle(answers);
+        const lineTop = box("Memo3").top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop);
+        const seen = ["Edit3", "Edit4", "Edit5", "CheckitBtn"].filter((id) => within(box(id).top, box(id).bottom));
+        if (within(box("Memo1").top, box("Memo1").bottom)) seen.push("statement");
+        if (within(box("Memo1").top, box("Memo1").top + 30)) seen.push("statement's top");
+        if (within(lineTop, lineTop + parseFloat(style.fontSize) * 1.4)) seen.push("answer's first line");
+        return seen;
+      });
+      for (const [name, { focus, key, link }, before, inView] of commandViews) {
+        for (const from of ["top", "below"]) {
+          if (before) await fillLong(p, "#Memo1", before);
+          await p.evaluate(({ focus, from }) => {
+            if (focus) document.querySelector(focus).focus({ preventScroll: true });
+            // Room below the page, to start the view past its end.
+            document.body.style.paddingBottom = from === "below" ? "3000px" : "";
+            window.scrollTo(0, from === "below" ? document.documentElement.scrollHeight : 0);
+            document.getElementById("Memo3").value = "";
+          }, { focus, from });
+          if (link) {
+            // A field that the page ignores makes each visit a change of the address.
+            await p.evaluate((link) => { location.hash = link; }, `${link}&view=${from}`);
+          } else {
+            await p.keyboard.press(key);
+          }
+          await p.waitForFunction(() => document.getElementById("Memo3").value !== "");
+          const seen = await shown();
+          const missing = inView.filter((what) => !seen.includes(what));
+          assert.deepEqual(missing, [], `${name}, from the ${from}: out of view`);
+          if (focus) assert.equal(await p.evaluate(() => `#${document.activeElement.id}`), focus, `${name}: the focus`);
+        }
+      }
+      await p.context().close();
     });
-    // The view at the page's top, as far from the answers as it goes, or past them, below the page's end.
-    const commands = [["#SolveitBtn", "Enter"], ["#CheckitBtn", "Space"], ["#Edit5", "Enter"], ["#NewPuzzleBtn", "Enter"],
-                      ["#TodaysPuzzleBtn", "Space"], ["#HintBtn", "Enter"], ["#StartOverBtn", "Space"], ["#SolveitBtn", "Enter", "below"]];
-    for (const [selector, key, from = "top"] of commands) {
-      await p.evaluate(({ selector, from }) => {
-        document.querySelector(selector).focus({ preventScroll: true });
-        document.body.style.paddingBottom = from === "below" ? "3000px" : "";
-        window.scrollTo(0, from === "below" ? document.documentElement.scrollHeight : 0);
-      }, { selector, from });
-      assert.equal(await answersInView(), false, `${selector}: the answers start out of view`);
-      await p.evaluate(() => { document.getElementById("Memo3").value = ""; });
-      await p.keyboard.press(key);
-      await p.waitForFunction(() => document.getElementById("Memo3").value !== "");
-      assert.equal(await answersInView(), true, `${selector}: the answers in view`);
-      assert.equal(await p.evaluate(() => `#${document.activeElement.id}`), selector);
-    }
+  }
+
+  // On a phone the instructions wait behind a disclosure beside How to play: the statement is the first stop of
+  // the Tab key, and the instructions, once opened, are the box of the wide screen, with what was typed in it.
+  test("puts the instructions behind a disclosure on a narrow screen, the same box on a wide one", async () => {
+    const p = await openPage({ viewport: { width: 360, height: 740 } });
+    await p.keyboard.press("Tab");
+    assert.equal(await p.evaluate(() => document.activeElement.id), "Memo1", "the first Tab stop");
+    const place = () => p.evaluate(() => {
+      const box = document.getElementById("Memo2");
+      return { inDisclosure: box.parentElement.id === "InstructionsDisclosure", shown: box.closest("details:not([open])") === null,
+               text: box.value, disclosureShown: !document.getElementById("InstructionsDisclosure").hidden };
+    });
+    const folded = await place();
+    assert.deepEqual({ ...folded, text: undefined }, { inDisclosure: true, shown: false, text: undefined, disclosureShown: true });
+    const [summary, howToPlay] = await Promise.all(["#InstructionsSummary", "#HowToPlaySummary"].map((s) => p.locator(s).boundingBox()));
+    assert.ok(Math.abs(summary.y - howToPlay.y) < 2 || summary.y > howToPlay.y, "beside or after How to play");
+    await p.click("#InstructionsSummary");
+    assert.equal((await place()).shown, true, "shown once opened");
+    assert.ok(await p.evaluate(() => { const box = document.getElementById("Memo2"); return box.scrollHeight <= box.clientHeight + 1; }), "its whole text shown");
+    await p.focus("#Memo2");
+    await p.keyboard.press("Control+End");
+    await p.keyboard.type(" Typed.");
+    await p.setViewportSize({ width: 1280, height: 800 });
+    await p.waitForFunction(() => document.getElementById("Memo2").parentElement.tagName === "MAIN");
+    assert.deepEqual(await place(), { inDisclosure: false, shown: true, text: `${folded.text} Typed.`, disclosureShown: false });
+    assert.equal(await p.evaluate(() => document.activeElement.id), "Memo2", "the focus kept");
+    assert.equal(await p.evaluate(() => document.querySelector("main").firstElementChild.id), "Memo2", "first on a wide screen");
+    await p.setViewportSize({ width: 360, height: 740 });
+    await p.waitForFunction(() => document.getElementById("Memo2").parentElement.id === "InstructionsDisclosure");
+    assert.equal((await place()).text, `${folded.text} Typed.`);
     await p.context().close();
   });
 
@@ -928,8 +1004,9 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   for (const width of [280, 320, 360, 400, 800, 1280]) {
     test(`shows each text box's whole text at ${width} px`, async () => {
       const p = await openPage({ viewport: { width, height: 800 } });
+      // A box behind a closed disclosure is fitted when it opens.
       const clipped = () => p.evaluate(() => [...document.querySelectorAll("textarea")]
-        .filter((box) => box.scrollHeight > box.clientHeight + 1).map((box) => box.id));
+        .filter((box) => box.closest("details:not([open])") === null && box.scrollHeight > box.clientHeight + 1).map((box) => box.id));
       assert.deepEqual(await clipped(), []);
       await p.focus("#Memo1");
       await p.keyboard.press("End");
@@ -1032,7 +1109,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
   // From an instance of the engine of its own: the game that New puzzle makes at a level from a seed over the
   // puzzle shown, or the day's for a date, its puzzle and its line, and the engine's other lines.
   const enginePuzzle = (p, { level = "medium", seed, date, shown = builtPuzzle }) => p.evaluate(async ({ level, seed, date, shown }) => {
-    const engine = await createQuilloryEngine({ wasmBinary: Uint8Array.from(atob(ENGINE_WASM_BASE64), (ch) => ch.charCodeAt(0)) });
+    const engine = await createQuilloryEngine(engineOptions());
     const shownArguments = [shown.statement, shown.letter1, shown.letter2, shown.countLetter1, shown.countLetter2, shown.countVowels];
     const game = date ? engine.dayGame(...date) : engine.madeGame(...shownArguments, level, seed);
     return { puzzle: game.given, line: engine.gameLine(game), howToPlay: engine.howToPlayLines(), unreadable: engine.unreadableLinkLine(),
@@ -1627,7 +1704,7 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.context().close();
   });
 
-  test("makes no request but its own, keeps nothing between visits and logs no error", async () => {
+  everyShardTest("makes no request but its own, keeps nothing between visits and logs no error", async () => {
     // Firefox's driver reports no load from disk, and so not the page's own.
     const own = isChromium ? [pageUrl] : [];
     assert.deepEqual([...new Set(requests.map((url) => url.replace(/#.*/, "")))].filter((url) => url !== "about:blank"), own);
