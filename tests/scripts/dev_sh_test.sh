@@ -11,7 +11,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 checkout=$scratch/checkout
 mkdir -p "$checkout/scripts" "$checkout/build/window" "$checkout/build-web/web" "$scratch/bin" "$scratch/sudo"
-cp "$source_dir"/scripts/dev.sh "$source_dir"/scripts/debian-packages-*.txt "$checkout/scripts/"
+cp "$source_dir"/scripts/dev.sh "$source_dir"/scripts/debian-packages-*.txt "$source_dir"/scripts/debian-build-profiles.sh \
+    "$checkout/scripts/"
 for tool in bash cat dirname grep head mktemp rm sed seq wc; do
     ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
 done
@@ -34,6 +35,9 @@ stand_in "$scratch/sudo/sudo" 'echo "sudo $*" >>"$CALLS"' 'exec "$@"'
 stand_in "$scratch/bin/cmake" 'echo "cmake $*" >>"$CALLS"'
 stand_in "$scratch/bin/ctest" 'echo "ctest $*" >>"$CALLS"'
 stand_in "$scratch/bin/xdg-open" 'echo "xdg-open $*" >>"$CALLS"'
+# The build dependencies are missing until apt-get build-dep has run.
+stand_in "$scratch/bin/dpkg-checkbuilddeps" 'grep -q "build-dep" "$CALLS"'
+stand_in "$checkout/scripts/build-deb.sh" 'echo "build-deb.sh $*" >>"$CALLS"'
 stand_in "$checkout/build/window/quillory" 'echo "quillory" >>"$CALLS"'
 
 program=$checkout/build/window/quillory
@@ -78,7 +82,9 @@ a user without sudo|run|FAKE_UID=1000 FAKE_INSTALLED=|1|apt-get install --no-ins
 a user with sudo|run|FAKE_UID=1000 FAKE_INSTALLED= SUDO=1|3|^Installing [0-9]+ Debian packages: cmake ||^sudo apt-get .*install ||2
 root, a quiet install|run|FAKE_INSTALLED=|3|^Installing [0-9]+ Debian packages: cmake |^Unpacking |^apt-get .*install --no-install-recommends cmake .* qt6-svg-plugins\$|^sudo|2
 a release without an entry's first name|run|FAKE_INSTALLED= FAKE_UNKNOWN=qt6-svg-plugins|3|||^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|2
-the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||2
+the lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||2
+package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*mmdebstrap .*piuparts ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|2
+package, then the build dependencies|package|FAKE_INSTALLED=|0|^Installing the build dependencies that debian/control names\$||^build-deb\.sh build-deb\$|^ctest|2
 root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|4
 EOF
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
