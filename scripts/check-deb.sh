@@ -23,6 +23,21 @@
 # the roots (chroot needs root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# First, before anything is built: every command that the checks run, each with the package that gives it
+# (scripts/debian-packages-package.txt, which scripts/dev.sh package installs).
+missing=()
+while read -r package commands; do
+    for command in ${commands#"#"}; do
+        command -v "$command" >/dev/null || [ -x "/usr/sbin/$command" ] || missing+=("$command ($package)")
+    done
+done < <(sed -n 's/^\([a-z0-9.+-]\{1,\}\) *\(# .*\)$/\1 \2/p' scripts/debian-packages-package.txt)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "scripts/check-deb.sh: missing commands (with their Debian packages): ${missing[*]}" >&2
+    echo "scripts/dev.sh package installs them" >&2
+    exit 1
+fi
+
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 suites=${QUILLORY_SUITES:-host}
@@ -121,35 +136,35 @@ apt_in_root() {
 }
 
 # lintian --pedantic on CHANGES, run by the command that follows, must report no tag but those that the package
-# cannot avoid, each for its reason:
-# - on every suite, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose number
-#   the changelog gets when the bug is filed;
-# - on unstable, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
-#   redundant-rules-requires-root-no-field: Debian 12, where the package builds too, has no debhelper compat
-#   14, its dpkg gives a binary package no Priority that the source does not name, and builds as root by
-#   default;
-# - on the older suites, newer-standards-version, missing-debian-watch-file-standard and the watch file's
+# cannot avoid, each for its reason; which of them a lintian reports follows from its own version, not from
+# the suite it runs on, so that a testing or unstable host passes too:
+# - from every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
+#   number the changelog gets when the bug is filed;
+# - from lintian 2.117 on, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
+#   redundant-rules-requires-root-no-field: Debian 12,
+#   where the package builds too, has no debhelper compat 14, its dpkg gives a binary package no Priority
+#   that the source does not name, and builds as root by default;
+# - from an older one (Debian 12's), newer-standards-version, missing-debian-watch-file-standard and the watch file's
 #   signature override left unused: the package follows unstable's Debian Policy (4.7.4) and watch file format
-#   (5), which they do not know.
+#   (5), which it does not know.
+# SUITE names the lintian in the report.
 lintian_finds_nothing() {
     local changes=$1 suite=$2
     shift 2
-    local tolerated=("initial-upload-closes-no-bugs") tags tag
-    case $suite in
-        sid | unstable)
-            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
-                "redundant-rules-requires-root-no-field")
-            ;;
-        *)
-            tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
-                "unused-override debian-watch-does-not-check-openpgp-signature")
-            ;;
-    esac
+    local tolerated=("initial-upload-closes-no-bugs") tags tag version
+    version=$("$@" --print-version)
+    if dpkg --compare-versions "$version" ge 2.117; then
+        tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
+            "redundant-rules-requires-root-no-field")
+    else
+        tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
+            "unused-override debian-watch-does-not-check-openpgp-signature")
+    fi
     tags=$("$@" --pedantic --display-info --display-experimental "$changes" 2>&1 |
         grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
     for tag in "${tolerated[@]}"; do
         if grep -qF ": $tag" <<<"$tags"; then
-            echo "lintian, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
+            echo "lintian $version, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
             tags=$(grep -vF ": $tag" <<<"$tags" || true)
         fi
     done
@@ -176,31 +191,77 @@ autopkgtest_passes() {
     leave_root "$root"
 }
 
+# piuparts from SUITE itself, inside a pristine minbase root of SUITE for ARCH: it installs DEB in a pristine
+# root of the same suite, upgrades nothing over it, removes and purges it, and finds nothing left behind.
+# (Another release's piuparts knows not what the suite's own packages leave, such as Debian 12's piuparts on
+# unstable's debconf.) piuparts takes a gzipped tarball of the pristine root.
+piuparts_passes() {
+    local suite=$1 arch=$2 deb=$3
+    local root="$scratch/piuparts-$suite-$arch" tarball base
+    tarball=$(cached_root minbase "$suite" "$arch")
+    base="$cache/minbase-$suite-$arch.tgz"
+    [ -f "$base" ] || { gzip -c "$tarball" >"$base.partial" && mv "$base.partial" "$base"; }
+    enter_root "$tarball" "$root"
+    "${sudo[@]}" cp "$base" "$root/tmp/base.tgz"
+    "${sudo[@]}" cp "$deb" "$root/tmp/"
+    apt_in_root "$root" update
+    apt_in_root "$root" install --no-install-recommends piuparts
+    in_root "$root" piuparts --distribution="$suite" --mirror="$mirror main" --basetgz=/tmp/base.tgz \
+        "/tmp/$(basename "$deb")" >"$scratch/piuparts-$suite-$arch.log" 2>&1 ||
+        { tail -40 "$scratch/piuparts-$suite-$arch.log"; echo "piuparts failed on $suite ($arch)"; return 1; }
+    echo "piuparts on $suite ($arch): $(grep -oE 'PASS: All tests.*' "$scratch/piuparts-$suite-$arch.log")"
+    leave_root "$root"
+}
+
+# The source package (.dsc, orig tarball and debian.tar.xz), built once from this checkout, into
+# $scratch/source.
+source_package=
+build_source_package() {
+    [ -z "$source_package" ] || return 0
+    scripts/build-deb.sh "$scratch/source" -S -d >"$scratch/source.log" 2>&1 ||
+        { tail -30 "$scratch/source.log"; echo "the source package build failed"; return 1; }
+    source_package="$scratch/source/quillory_$file_version.dsc"
+}
+
 # A build as a build daemon makes one, in a chroot of SUITE for ARCH with build-essential and the
-# Build-Depends alone, by an unprivileged user; then that suite's lintian on it, and its autopkgtest.
+# Build-Depends alone (read as the suite's build daemons read them, Debian 12's through its build profile):
+# from the source package, unpacked by dpkg-source -x, by an unprivileged user whose HOME does not exist, in a
+# network namespace of its own that has only loopback, so that the build reaches no network and no display
+# of this system's (X's abstract sockets are the namespace's). Then that suite's lintian on it, its
+# autopkgtest and its piuparts.
 check_on_suite() {
     local suite=$1 arch=$2
     local root="$scratch/buildd-$suite-$arch" log="$scratch/build-$suite-$arch.log"
+    local tree="/build/quillory-${file_version%-*}" profiles file
+    build_source_package
     enter_root "$(cached_root buildd "$suite" "$arch")" "$root"
-    in_root "$root" useradd --create-home --home-dir /build builder
-    in_root "$root" mkdir /build/sources
-    copy_sources "$root/build/sources"
-    in_root "$root" chown -R builder:builder /build/sources
+    in_root "$root" useradd --no-create-home --home-dir /sbuild-nonexistent builder
+    in_root "$root" install -d -o builder -g builder /build
+    for file in "$scratch/source/quillory_${file_version%-*}.orig.tar.xz" "$source_package" \
+        "$scratch/source/quillory_${file_version}.debian.tar.xz"; do
+        "${sudo[@]}" install -m 644 -o 0 -g 0 "$file" "$root/build/"
+    done
+    "${sudo[@]}" chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+        dpkg-source -x "/build/$(basename "$source_package")" "$tree" >"$log" 2>&1 ||
+        { cat "$log"; echo "dpkg-source -x failed on $suite ($arch)"; return 1; }
+    profiles=$(in_root "$root" sh -c ". $tree/scripts/debian-build-profiles.sh && echo \"\${DEB_BUILD_PROFILES:-}\"")
     apt_in_root "$root" update
-    apt_in_root "$root" build-dep /build/sources
-    "${sudo[@]}" chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/build \
-        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" \
-        sh -c 'cd /build/sources && scripts/build-deb.sh /build/out' >"$log" 2>&1 ||
+    apt_in_root "$root" build-dep ${profiles:+--build-profiles="$profiles"} "$tree"
+    "${sudo[@]}" unshare --net sh -c 'ip link set lo up && exec "$@"' unshare \
+        chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/sbuild-nonexistent \
+        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" ${profiles:+DEB_BUILD_PROFILES="$profiles"} \
+        sh -c "cd $tree && dpkg-buildpackage -us -uc" >>"$log" 2>&1 ||
         { tail -50 "$log"; echo "the package build failed on $suite ($arch)"; return 1; }
-    echo "built on $suite ($arch): $(grep -E '^[0-9]+% tests passed' "$log")"
+    echo "built on $suite ($arch) from the .dsc: $(grep -E '^[0-9]+% tests passed' "$log")"
     awk '/^The following tests did not run:/ {list = 1; print; next} list && /^\t/ {print; next} {list = 0}' "$log"
     apt_in_root "$root" install --no-install-recommends lintian
     echo "$suite's $(in_root "$root" lintian --version)"
-    lintian_finds_nothing "/build/out/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
+    lintian_finds_nothing "/build/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
     local deb="$scratch/quillory_${file_version}_${arch}-$suite.deb"
-    cp "$root/build/out/quillory_${file_version}_${arch}.deb" "$deb"
+    cp "$root/build/quillory_${file_version}_${arch}.deb" "$deb"
     leave_root "$root"
     autopkgtest_passes "$suite" "$arch" "$deb"
+    piuparts_passes "$suite" "$arch" "$deb"
 }
 
 # Runs PROGRAM in ROOT until SHOWN (a command) succeeds, then checks that it is still running a second later,
@@ -258,7 +319,9 @@ check_on_host() {
     host_suite=$(sed -n "s/^VERSION_CODENAME=//p" /etc/os-release)
     # Two builds: here, under umask 077 in UTC; and from a copy elsewhere, under umask 022, in another time
     # zone and locale, with no tests, which change nothing that is packed.
-    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 scripts/build-deb.sh "$scratch/first") >"$scratch/first.log" 2>&1 ||
+    # The first runs the count of a text of 2 GiB too.
+    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 QUILLORY_TWO_GIB_TEXT=1 scripts/build-deb.sh "$scratch/first") \
+        >"$scratch/first.log" 2>&1 ||
         { tail -50 "$scratch/first.log"; echo "the package build failed"; return 1; }
     local copy="$scratch/elsewhere/sources"
     mkdir -p "$copy"
@@ -300,14 +363,7 @@ check_on_host() {
     mandoc -T lint -W warning "$unpacked/usr/share/man/man6/quillory.6.gz"
     echo "no RUNPATH or RPATH; the manual page passes mandoc -T lint"
 
-    # piuparts takes a gzipped tarball of a pristine root.
-    local base="$cache/minbase-$host_suite-$host_arch.tgz"
-    [ -f "$base" ] || gzip -c "$(cached_root minbase "$host_suite" "$host_arch")" >"$base"
-    "${sudo[@]}" piuparts --distribution="$host_suite" --mirror="$mirror main" --basetgz="$base" \
-        --tmpdir="$scratch" "$deb" >"$scratch/piuparts.log" 2>&1 ||
-        { tail -40 "$scratch/piuparts.log"; echo "piuparts failed"; return 1; }
-    grep -E 'PASS: All tests' "$scratch/piuparts.log"
-    tail -1 "$scratch/piuparts.log"
+    piuparts_passes "$host_suite" "$host_arch" "$deb"
 
     # The package in a pristine root, without its Recommends.
     local root="$scratch/root"
