@@ -320,13 +320,14 @@ check_on_host() {
     # Two builds: here, under umask 077 in UTC; and from a copy elsewhere, under umask 022, in another time
     # zone and locale, with no tests, which change nothing that is packed.
     # The first runs the count of a text of 2 GiB too.
-    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 QUILLORY_TWO_GIB_TEXT=1 scripts/build-deb.sh "$scratch/first") \
+    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 QUILLORY_TWO_GIB_TEXT=1 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" \
+        scripts/build-deb.sh "$scratch/first") \
         >"$scratch/first.log" 2>&1 ||
         { tail -50 "$scratch/first.log"; echo "the package build failed"; return 1; }
     local copy="$scratch/elsewhere/sources"
     mkdir -p "$copy"
     copy_sources "$copy"
-    (umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
+    (umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS="nocheck parallel=${QUILLORY_JOBS:-6}" \
         scripts/build-deb.sh "$scratch/second") >"$scratch/second.log" 2>&1 ||
         { tail -50 "$scratch/second.log"; echo "the second package build failed"; return 1; }
     echo "built on this system ($host_suite, $host_arch): $(grep -E '^[0-9]+% tests passed' "$scratch/first.log")"
