@@ -83,7 +83,7 @@ a user with sudo|run|FAKE_UID=1000 FAKE_INSTALLED= SUDO=1|3|^Installing [0-9]+ D
 root, a quiet install|run|FAKE_INSTALLED=|3|^Installing [0-9]+ Debian packages: cmake |^Unpacking |^apt-get .*install --no-install-recommends cmake .* qt6-svg-plugins\$|^sudo|2
 a release without an entry's first name|run|FAKE_INSTALLED= FAKE_UNKNOWN=qt6-svg-plugins|3|||^apt-get .*install .* libqt6svg6\$|qt6-svg-plugins|2
 the lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||2
-package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*mmdebstrap .*piuparts ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|2
+package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*lintian .*mmdebstrap ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|2
 package, then the build dependencies|package|FAKE_INSTALLED=|0|^Installing the build dependencies that debian/control names\$||^build-deb\.sh build-deb\$|^ctest|2
 root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|4
 EOF
