@@ -3,23 +3,25 @@
 # and checks it as Debian, a sponsor, a security reviewer and a user would, without touching this system's
 # packages. QUILLORY_SUITES names what to build on, "host" by default:
 #   QUILLORY_SUITES="host bookworm bookworm:i386 trixie sid" scripts/check-deb.sh
+# First it names every command it needs that is missing, with its package, and stops before any build.
 # host: this system, with the build dependencies it has installed (scripts/dev.sh package):
 # - a second build, from a copy of the sources at another path, under another umask, time zone and locale,
-#   gives the very same bytes, for the program and for its -dbgsym package;
+#   gives the very same bytes, for the program and for its -dbgsym package; the first runs the count of a
+#   2 GiB text too (QUILLORY_TWO_GIB_TEXT=1);
 # - lintian --pedantic --display-info --display-experimental reports nothing on the .changes, which holds
 #   the source package, the program's package and the -dbgsym package; the manual page passes mandoc -T lint;
 # - hardening-check finds PIE, a stack protector, RELRO and immediate binding, and the program has no RUNPATH;
-# - piuparts installs, upgrades nothing over, removes and purges it cleanly in a pristine root of this
-#   system's Debian release;
+# - this system's Debian release's own piuparts, inside a pristine root of it, installs, upgrades nothing
+#   over, removes and purges it cleanly in another;
 # - in another pristine root, without Recommends, the program that the launcher entry names opens its window
 #   and stays up on X11 (Xvfb); with the Recommends, on a Wayland-only session too (weston);
-# - its autopkgtest passes in a third pristine root (autopkgtest's null runner there).
+# - its autopkgtests pass in a third pristine root (autopkgtest's null runner there).
 # SUITE or SUITE:ARCH (sid, trixie, bookworm:i386, ...): a build as Debian's build daemons make one, in a
-# chroot of the suite that holds build-essential and the package's Build-Depends alone, as an unprivileged
-# user, with the tests; that suite's lintian, as above, on what it built; and its autopkgtest in a pristine
-# root of the suite.
+# chroot of the suite that holds build-essential and the package's Build-Depends alone: from the .dsc, by an
+# unprivileged user with no HOME, with no network but loopback, with the tests; that suite's lintian, as
+# above, on what it built; and its autopkgtests and piuparts in pristine roots of the suite.
 # The pristine roots and build chroots are made by mmdebstrap from the mirror that this system's apt uses,
-# once, and kept as tarballs in ~/.cache/quillory-deb. Runs as root, or with sudo for piuparts, mmdebstrap and
+# once, and kept as tarballs in ~/.cache/quillory-deb. Runs as root, or with sudo for mmdebstrap, unshare and
 # the roots (chroot needs root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
