@@ -143,12 +143,12 @@ apt_in_root() {
 # - from every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
 #   number the changelog gets when the bug is filed;
 # - from lintian 2.117 on, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
-#   redundant-rules-requires-root-no-field: Debian 12,
-#   where the package builds too, has no debhelper compat 14, its dpkg gives a binary package no Priority
-#   that the source does not name, and builds as root by default;
-# - from an older one (Debian 12's), newer-standards-version, missing-debian-watch-file-standard and the watch file's
-#   signature override left unused: the package follows unstable's Debian Policy (4.7.4) and watch file format
-#   (5), which it does not know.
+#   redundant-rules-requires-root-no-field: Debian 12, where the package builds too, has no debhelper compat
+#   14, its dpkg gives a binary package no Priority that the source does not name, and builds as root by
+#   default;
+# - from an older one (Debian 12's), newer-standards-version, missing-debian-watch-file-standard and the
+#   watch file's signature override left unused: the package follows unstable's Debian Policy (4.7.4) and
+#   watch file format (5), which it does not know.
 # SUITE names the lintian in the report.
 lintian_finds_nothing() {
     local changes=$1 suite=$2
@@ -178,8 +178,9 @@ lintian_finds_nothing() {
 # on DEB, with the source tree beside it.
 autopkgtest_passes() {
     local suite=$1 arch=$2 deb=$3
-    local root="$scratch/autopkgtest-$suite-$arch"
-    enter_root "$(cached_root minbase "$suite" "$arch")" "$root"
+    local root="$scratch/autopkgtest-$suite-$arch" tarball
+    tarball=$(cached_root minbase "$suite" "$arch")
+    enter_root "$tarball" "$root"
     "${sudo[@]}" mkdir "$root/tmp/sources"
     copy_sources "$root/tmp/sources"
     "${sudo[@]}" cp "$deb" "$root/tmp/"
@@ -234,9 +235,10 @@ build_source_package() {
 check_on_suite() {
     local suite=$1 arch=$2
     local root="$scratch/buildd-$suite-$arch" log="$scratch/build-$suite-$arch.log"
-    local tree="/build/quillory-${file_version%-*}" profiles file
+    local tree="/build/quillory-${file_version%-*}" profiles file tarball
     build_source_package
-    enter_root "$(cached_root buildd "$suite" "$arch")" "$root"
+    tarball=$(cached_root buildd "$suite" "$arch")
+    enter_root "$tarball" "$root"
     in_root "$root" useradd --no-create-home --home-dir /sbuild-nonexistent builder
     in_root "$root" install -d -o builder -g builder /build
     for file in "$scratch/source/quillory_${file_version%-*}.orig.tar.xz" "$source_package" \
@@ -369,8 +371,9 @@ check_on_host() {
     piuparts_passes "$host_suite" "$host_arch" "$deb"
 
     # The package in a pristine root, without its Recommends.
-    local root="$scratch/root"
-    enter_root "$(cached_root minbase "$host_suite" "$host_arch")" "$root"
+    local root="$scratch/root" tarball
+    tarball=$(cached_root minbase "$host_suite" "$host_arch")
+    enter_root "$tarball" "$root"
     "${sudo[@]}" cp "$deb" "$root/tmp/"
     apt_in_root "$root" update
     apt_in_root "$root" install --no-install-recommends "/tmp/$(basename "$deb")" ||
