@@ -137,7 +137,8 @@ apt_in_root() {
         { tail -30 "$scratch/apt.log"; echo "apt-get $* failed"; return 1; }
 }
 
-# lintian --pedantic on CHANGES, run by the command that follows, must report no tag but those that the package
+# lintian --pedantic on FILES (a .changes, or a binary .changes and its .dsc, apart by spaces), run by the
+# command that follows, must report no tag but those that the package
 # cannot avoid, each for its reason; which of them a lintian reports follows from its own version, not from
 # the suite it runs on, so that a testing or unstable host passes too:
 # - from every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
@@ -151,7 +152,8 @@ apt_in_root() {
 #   watch file format (5), which it does not know.
 # SUITE names the lintian in the report.
 lintian_finds_nothing() {
-    local changes=$1 suite=$2
+    local files suite=$2
+    read -ra files <<<"$1"
     shift 2
     local tolerated=("initial-upload-closes-no-bugs") tags tag version
     version=$("$@" --print-version)
@@ -162,7 +164,7 @@ lintian_finds_nothing() {
         tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
             "unused-override debian-watch-does-not-check-openpgp-signature")
     fi
-    tags=$("$@" --pedantic --display-info --display-experimental "$changes" 2>&1 |
+    tags=$("$@" --pedantic --display-info --display-experimental "${files[@]}" 2>&1 |
         grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
     for tag in "${tolerated[@]}"; do
         if grep -qF ": $tag" <<<"$tags"; then
@@ -171,7 +173,7 @@ lintian_finds_nothing() {
         fi
     done
     [ -z "$tags" ] || { echo "lintian:"; echo "$tags"; return 1; }
-    echo "lintian --pedantic --display-info --display-experimental on the .changes: no other tag"
+    echo "lintian --pedantic --display-info --display-experimental on ${files[*]##*/}: no other tag"
 }
 
 # The package's autopkgtest, by autopkgtest's null runner inside a pristine minbase root of SUITE for ARCH,
@@ -230,8 +232,8 @@ build_source_package() {
 # Build-Depends alone (read as the suite's build daemons read them, Debian 12's through its build profile):
 # from the source package, unpacked by dpkg-source -x, by an unprivileged user whose HOME does not exist, in a
 # network namespace of its own that has only loopback, so that the build reaches no network and no display
-# of this system's (X's abstract sockets are the namespace's). Then that suite's lintian on it, its
-# autopkgtest and its piuparts.
+# of this system's (X's abstract sockets are the namespace's); binary packages only, as a build daemon makes
+# them. Then that suite's lintian on them and on the source package, its autopkgtest and its piuparts.
 check_on_suite() {
     local suite=$1 arch=$2
     local root="$scratch/buildd-$suite-$arch" log="$scratch/build-$suite-$arch.log"
@@ -254,13 +256,14 @@ check_on_suite() {
     "${sudo[@]}" unshare --net sh -c 'ip link set lo up && exec "$@"' unshare \
         chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/sbuild-nonexistent \
         LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" ${profiles:+DEB_BUILD_PROFILES="$profiles"} \
-        sh -c "cd $tree && dpkg-buildpackage -us -uc" >>"$log" 2>&1 ||
+        sh -c "cd $tree && dpkg-buildpackage -us -uc -b" >>"$log" 2>&1 ||
         { tail -50 "$log"; echo "the package build failed on $suite ($arch)"; return 1; }
     echo "built on $suite ($arch) from the .dsc: $(grep -E '^[0-9]+% tests passed' "$log")"
     awk '/^The following tests did not run:/ {list = 1; print; next} list && /^\t/ {print; next} {list = 0}' "$log"
     apt_in_root "$root" install --no-install-recommends lintian
     echo "$suite's $(in_root "$root" lintian --version)"
-    lintian_finds_nothing "/build/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
+    lintian_finds_nothing "/build/quillory_${file_version}_${arch}.changes /build/$(basename "$source_package")" \
+        "$suite" in_root "$root" lintian
     local deb="$scratch/quillory_${file_version}_${arch}-$suite.deb"
     cp "$root/build/quillory_${file_version}_${arch}.deb" "$deb"
     leave_root "$root"
