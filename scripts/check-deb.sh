@@ -137,34 +137,37 @@ apt_in_root() {
         { tail -30 "$scratch/apt.log"; echo "apt-get $* failed"; return 1; }
 }
 
-# lintian --pedantic on FILES (a .changes, or a binary .changes and its .dsc, apart by spaces), run by the
-# command that follows, must report no tag but those that the package
-# cannot avoid, each for its reason; which of them a lintian reports follows from its own version, not from
-# the suite it runs on, so that a testing or unstable host passes too:
-# - from every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
-#   number the changelog gets when the bug is filed;
-# - from lintian 2.117 on, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
-#   redundant-rules-requires-root-no-field: Debian 12, where the package builds too, has no debhelper compat
-#   14, its dpkg gives a binary package no Priority that the source does not name, and builds as root by
-#   default;
-# - from an older one (Debian 12's), newer-standards-version, missing-debian-watch-file-standard and the
-#   watch file's signature override left unused: the package follows unstable's Debian Policy (4.7.4) and
-#   watch file format (5), which it does not know.
+# lintian --pedantic on FILES (a .changes, or a binary .changes and its .dsc, apart by spaces), run through the
+# command prefix that follows (none, or in_root ROOT), must report no tag but those that the package cannot
+# avoid, each for its reason. Which of them a lintian reports follows from that lintian, not from the suite it
+# runs on, so that a testing or unstable host passes too: from whether its version's own data
+# (data/debian-policy/releases.json) knows the Debian Policy release that debian/control follows.
+# - From every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
+#   number the changelog gets when the bug is filed.
+# - From a lintian that knows it (unstable's 2.143), package-uses-old-debhelper-compat-version,
+#   redundant-priority-optional-field and redundant-rules-requires-root-no-field: Debian 12, where the
+#   package builds too, has no debhelper compat 14, its dpkg gives a binary package no Priority that the
+#   source does not name, and builds as root by default.
+# - From an older one (Debian 12's 2.116, Debian 13's 2.122), newer-standards-version,
+#   missing-debian-watch-file-standard and the watch file's signature override left unused: the package
+#   follows unstable's Debian Policy (4.7.4) and watch file format (5), which it does not know.
 # SUITE names the lintian in the report.
 lintian_finds_nothing() {
     local files suite=$2
     read -ra files <<<"$1"
     shift 2
-    local tolerated=("initial-upload-closes-no-bugs") tags tag version
-    version=$("$@" --print-version)
-    if dpkg --compare-versions "$version" ge 2.117; then
+    local tolerated=("initial-upload-closes-no-bugs") tags tag version policy
+    version=$("$@" lintian --print-version)
+    policy=$(sed -n 's/^Standards-Version: //p' debian/control)
+    if "$@" grep -Eq "\"version\" *: *\"${policy//./\\.}[.\"]" /usr/share/lintian/data/debian-policy/releases.json
+    then
         tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
             "redundant-rules-requires-root-no-field")
     else
         tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
             "unused-override debian-watch-does-not-check-openpgp-signature")
     fi
-    tags=$("$@" --pedantic --display-info --display-experimental "${files[@]}" 2>&1 |
+    tags=$("$@" lintian --pedantic --display-info --display-experimental "${files[@]}" 2>&1 |
         grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
     for tag in "${tolerated[@]}"; do
         if grep -qF ": $tag" <<<"$tags"; then
@@ -263,7 +266,7 @@ check_on_suite() {
     apt_in_root "$root" install --no-install-recommends lintian
     echo "$suite's $(in_root "$root" lintian --version)"
     lintian_finds_nothing "/build/quillory_${file_version}_${arch}.changes /build/$(basename "$source_package")" \
-        "$suite" in_root "$root" lintian
+        "$suite" in_root "$root"
     local deb="$scratch/quillory_${file_version}_${arch}-$suite.deb"
     cp "$root/build/quillory_${file_version}_${arch}.deb" "$deb"
     leave_root "$root"
@@ -349,7 +352,7 @@ check_on_host() {
     done
     dpkg-deb --field "$deb" Package Version Maintainer Homepage Depends Recommends
 
-    lintian_finds_nothing "$changes" "$host_suite" lintian
+    lintian_finds_nothing "$changes" "$host_suite"
 
     local unpacked="$scratch/unpacked"
     dpkg-deb --extract "$deb" "$unpacked"
