@@ -3,26 +3,43 @@
 # and checks it as Debian, a sponsor, a security reviewer and a user would, without touching this system's
 # packages. QUILLORY_SUITES names what to build on, "host" by default:
 #   QUILLORY_SUITES="host bookworm bookworm:i386 trixie sid" scripts/check-deb.sh
+# First it names every command it needs that is missing, with its package, and stops before any build.
 # host: this system, with the build dependencies it has installed (scripts/dev.sh package):
 # - a second build, from a copy of the sources at another path, under another umask, time zone and locale,
-#   gives the very same bytes, for the program and for its -dbgsym package;
+#   gives the very same bytes, for the program and for its -dbgsym package; the first runs the count of a
+#   2 GiB text too (QUILLORY_TWO_GIB_TEXT=1);
 # - lintian --pedantic --display-info --display-experimental reports nothing on the .changes, which holds
 #   the source package, the program's package and the -dbgsym package; the manual page passes mandoc -T lint;
 # - hardening-check finds PIE, a stack protector, RELRO and immediate binding, and the program has no RUNPATH;
-# - piuparts installs, upgrades nothing over, removes and purges it cleanly in a pristine root of this
-#   system's Debian release;
+# - this system's Debian release's own piuparts, inside a pristine root of it, installs, upgrades nothing
+#   over, removes and purges it cleanly in another;
 # - in another pristine root, without Recommends, the program that the launcher entry names opens its window
 #   and stays up on X11 (Xvfb); with the Recommends, on a Wayland-only session too (weston);
-# - its autopkgtest passes in a third pristine root (autopkgtest's null runner there).
+# - its autopkgtests pass in a third pristine root (autopkgtest's null runner there).
 # SUITE or SUITE:ARCH (sid, trixie, bookworm:i386, ...): a build as Debian's build daemons make one, in a
-# chroot of the suite that holds build-essential and the package's Build-Depends alone, as an unprivileged
-# user, with the tests; that suite's lintian, as above, on what it built; and its autopkgtest in a pristine
-# root of the suite.
+# chroot of the suite that holds build-essential and the package's Build-Depends alone: from the .dsc, by an
+# unprivileged user with no HOME, with no network but loopback, with the tests; that suite's lintian, as
+# above, on what it built; and its autopkgtests and piuparts in pristine roots of the suite.
 # The pristine roots and build chroots are made by mmdebstrap from the mirror that this system's apt uses,
-# once, and kept as tarballs in ~/.cache/quillory-deb. Runs as root, or with sudo for piuparts, mmdebstrap and
+# once, and kept as tarballs in ~/.cache/quillory-deb. Runs as root, or with sudo for mmdebstrap, unshare and
 # the roots (chroot needs root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# First, before anything is built: every command that the checks run, each with the package that gives it
+# (scripts/debian-packages-package.txt, which scripts/dev.sh package installs).
+missing=()
+while read -r package commands; do
+    for command in ${commands#"#"}; do
+        command -v "$command" >/dev/null || [ -x "/usr/sbin/$command" ] || missing+=("$command ($package)")
+    done
+done < <(sed -n 's/^\([a-z0-9.+-]\{1,\}\) *\(# .*\)$/\1 \2/p' scripts/debian-packages-package.txt)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "scripts/check-deb.sh: missing commands (with their Debian packages): ${missing[*]}" >&2
+    echo "scripts/dev.sh package installs them" >&2
+    exit 1
+fi
+
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 suites=${QUILLORY_SUITES:-host}
@@ -120,49 +137,55 @@ apt_in_root() {
         { tail -30 "$scratch/apt.log"; echo "apt-get $* failed"; return 1; }
 }
 
-# lintian --pedantic on CHANGES, run by the command that follows, must report no tag but those that the package
-# cannot avoid, each for its reason:
-# - on every suite, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose number
-#   the changelog gets when the bug is filed;
-# - on unstable, package-uses-old-debhelper-compat-version, redundant-priority-optional-field and
-#   redundant-rules-requires-root-no-field: Debian 12, where the package builds too, has no debhelper compat
-#   14, its dpkg gives a binary package no Priority that the source does not name, and builds as root by
-#   default;
-# - on the older suites, newer-standards-version, missing-debian-watch-file-standard and the watch file's
-#   signature override left unused: the package follows unstable's Debian Policy (4.7.4) and watch file format
-#   (5), which they do not know.
+# lintian --pedantic on FILES (a .changes, or a binary .changes and its .dsc, apart by spaces), run through the
+# command prefix that follows (none, or in_root ROOT), must report no tag but those that the package cannot
+# avoid, each for its reason. Which of them a lintian reports follows from that lintian, not from the suite it
+# runs on, so that a testing or unstable host passes too: from whether its version's own data
+# (data/debian-policy/releases.json) knows the Debian Policy release that debian/control follows.
+# - From every lintian, initial-upload-closes-no-bugs: the first upload to Debian closes its ITP bug, whose
+#   number the changelog gets when the bug is filed.
+# - From a lintian that knows it (unstable's 2.143), package-uses-old-debhelper-compat-version,
+#   redundant-priority-optional-field and redundant-rules-requires-root-no-field: Debian 12, where the
+#   package builds too, has no debhelper compat 14, its dpkg gives a binary package no Priority that the
+#   source does not name, and builds as root by default.
+# - From an older one (Debian 12's 2.116, Debian 13's 2.122), newer-standards-version,
+#   missing-debian-watch-file-standard and the watch file's signature override left unused: the package
+#   follows unstable's Debian Policy (4.7.4) and watch file format (5), which it does not know.
+# SUITE names the lintian in the report.
 lintian_finds_nothing() {
-    local changes=$1 suite=$2
+    local files suite=$2
+    read -ra files <<<"$1"
     shift 2
-    local tolerated=("initial-upload-closes-no-bugs") tags tag
-    case $suite in
-        sid | unstable)
-            tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
-                "redundant-rules-requires-root-no-field")
-            ;;
-        *)
-            tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
-                "unused-override debian-watch-does-not-check-openpgp-signature")
-            ;;
-    esac
-    tags=$("$@" --pedantic --display-info --display-experimental "$changes" 2>&1 |
+    local tolerated=("initial-upload-closes-no-bugs") tags tag version policy
+    version=$("$@" lintian --print-version)
+    policy=$(sed -n 's/^Standards-Version: //p' debian/control)
+    if "$@" grep -Eq "\"version\" *: *\"${policy//./\\.}[.\"]" /usr/share/lintian/data/debian-policy/releases.json
+    then
+        tolerated+=("package-uses-old-debhelper-compat-version 13" "redundant-priority-optional-field"
+            "redundant-rules-requires-root-no-field")
+    else
+        tolerated+=("newer-standards-version" "missing-debian-watch-file-standard"
+            "unused-override debian-watch-does-not-check-openpgp-signature")
+    fi
+    tags=$("$@" lintian --pedantic --display-info --display-experimental "${files[@]}" 2>&1 |
         grep -v -e 'running with root privileges' -e '^N: [0-9]* hints overridden' || true)
     for tag in "${tolerated[@]}"; do
         if grep -qF ": $tag" <<<"$tags"; then
-            echo "lintian, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
+            echo "lintian $version, as expected on $suite: $(grep -F ": $tag" <<<"$tags")"
             tags=$(grep -vF ": $tag" <<<"$tags" || true)
         fi
     done
     [ -z "$tags" ] || { echo "lintian:"; echo "$tags"; return 1; }
-    echo "lintian --pedantic --display-info --display-experimental on the .changes: no other tag"
+    echo "lintian --pedantic --display-info --display-experimental on ${files[*]##*/}: no other tag"
 }
 
 # The package's autopkgtest, by autopkgtest's null runner inside a pristine minbase root of SUITE for ARCH,
 # on DEB, with the source tree beside it.
 autopkgtest_passes() {
     local suite=$1 arch=$2 deb=$3
-    local root="$scratch/autopkgtest-$suite-$arch"
-    enter_root "$(cached_root minbase "$suite" "$arch")" "$root"
+    local root="$scratch/autopkgtest-$suite-$arch" tarball
+    tarball=$(cached_root minbase "$suite" "$arch")
+    enter_root "$tarball" "$root"
     "${sudo[@]}" mkdir "$root/tmp/sources"
     copy_sources "$root/tmp/sources"
     "${sudo[@]}" cp "$deb" "$root/tmp/"
@@ -176,31 +199,79 @@ autopkgtest_passes() {
     leave_root "$root"
 }
 
+# piuparts from SUITE itself, inside a pristine minbase root of SUITE for ARCH: it installs DEB in a pristine
+# root of the same suite, upgrades nothing over it, removes and purges it, and finds nothing left behind.
+# (Another release's piuparts knows not what the suite's own packages leave, such as Debian 12's piuparts on
+# unstable's debconf.) piuparts takes a gzipped tarball of the pristine root.
+piuparts_passes() {
+    local suite=$1 arch=$2 deb=$3
+    local root="$scratch/piuparts-$suite-$arch" tarball base
+    tarball=$(cached_root minbase "$suite" "$arch")
+    base="$cache/minbase-$suite-$arch.tgz"
+    [ -f "$base" ] || { gzip -c "$tarball" >"$base.partial" && mv "$base.partial" "$base"; }
+    enter_root "$tarball" "$root"
+    "${sudo[@]}" cp "$base" "$root/tmp/base.tgz"
+    "${sudo[@]}" cp "$deb" "$root/tmp/"
+    apt_in_root "$root" update
+    apt_in_root "$root" install --no-install-recommends piuparts
+    in_root "$root" piuparts --distribution="$suite" --mirror="$mirror main" --basetgz=/tmp/base.tgz \
+        "/tmp/$(basename "$deb")" >"$scratch/piuparts-$suite-$arch.log" 2>&1 ||
+        { tail -40 "$scratch/piuparts-$suite-$arch.log"; echo "piuparts failed on $suite ($arch)"; return 1; }
+    echo "piuparts on $suite ($arch): $(grep -oE 'PASS: All tests.*' "$scratch/piuparts-$suite-$arch.log")"
+    leave_root "$root"
+}
+
+# The source package (.dsc, orig tarball and debian.tar.xz), built once from this checkout, into
+# $scratch/source.
+source_package=
+build_source_package() {
+    [ -z "$source_package" ] || return 0
+    scripts/build-deb.sh "$scratch/source" -S -d >"$scratch/source.log" 2>&1 ||
+        { tail -30 "$scratch/source.log"; echo "the source package build failed"; return 1; }
+    source_package="$scratch/source/quillory_$file_version.dsc"
+}
+
 # A build as a build daemon makes one, in a chroot of SUITE for ARCH with build-essential and the
-# Build-Depends alone, by an unprivileged user; then that suite's lintian on it, and its autopkgtest.
+# Build-Depends alone (read as the suite's build daemons read them, Debian 12's through its build profile):
+# from the source package, unpacked by dpkg-source -x, by an unprivileged user whose HOME does not exist, in a
+# network namespace of its own that has only loopback, so that the build reaches no network and no display
+# of this system's (X's abstract sockets are the namespace's); binary packages only, as a build daemon makes
+# them. Then that suite's lintian on them and on the source package, its autopkgtest and its piuparts.
 check_on_suite() {
     local suite=$1 arch=$2
     local root="$scratch/buildd-$suite-$arch" log="$scratch/build-$suite-$arch.log"
-    enter_root "$(cached_root buildd "$suite" "$arch")" "$root"
-    in_root "$root" useradd --create-home --home-dir /build builder
-    in_root "$root" mkdir /build/sources
-    copy_sources "$root/build/sources"
-    in_root "$root" chown -R builder:builder /build/sources
+    local tree="/build/quillory-${file_version%-*}" profiles file tarball
+    build_source_package
+    tarball=$(cached_root buildd "$suite" "$arch")
+    enter_root "$tarball" "$root"
+    in_root "$root" useradd --no-create-home --home-dir /sbuild-nonexistent builder
+    in_root "$root" install -d -o builder -g builder /build
+    for file in "$scratch/source/quillory_${file_version%-*}.orig.tar.xz" "$source_package" \
+        "$scratch/source/quillory_${file_version}.debian.tar.xz"; do
+        "${sudo[@]}" install -m 644 -o 0 -g 0 "$file" "$root/build/"
+    done
+    "${sudo[@]}" chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+        dpkg-source -x "/build/$(basename "$source_package")" "$tree" >"$log" 2>&1 ||
+        { cat "$log"; echo "dpkg-source -x failed on $suite ($arch)"; return 1; }
+    profiles=$(in_root "$root" sh -c ". $tree/scripts/debian-build-profiles.sh && echo \"\${DEB_BUILD_PROFILES:-}\"")
     apt_in_root "$root" update
-    apt_in_root "$root" build-dep /build/sources
-    "${sudo[@]}" chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/build \
-        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" \
-        sh -c 'cd /build/sources && scripts/build-deb.sh /build/out' >"$log" 2>&1 ||
+    apt_in_root "$root" build-dep ${profiles:+--build-profiles="$profiles"} "$tree"
+    "${sudo[@]}" unshare --net sh -c 'ip link set lo up && exec "$@"' unshare \
+        chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/sbuild-nonexistent \
+        LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" ${profiles:+DEB_BUILD_PROFILES="$profiles"} \
+        sh -c "cd $tree && dpkg-buildpackage -us -uc -b" >>"$log" 2>&1 ||
         { tail -50 "$log"; echo "the package build failed on $suite ($arch)"; return 1; }
-    echo "built on $suite ($arch): $(grep -E '^[0-9]+% tests passed' "$log")"
+    echo "built on $suite ($arch) from the .dsc: $(grep -E '^[0-9]+% tests passed' "$log")"
     awk '/^The following tests did not run:/ {list = 1; print; next} list && /^\t/ {print; next} {list = 0}' "$log"
     apt_in_root "$root" install --no-install-recommends lintian
     echo "$suite's $(in_root "$root" lintian --version)"
-    lintian_finds_nothing "/build/out/quillory_${file_version}_${arch}.changes" "$suite" in_root "$root" lintian
+    lintian_finds_nothing "/build/quillory_${file_version}_${arch}.changes /build/$(basename "$source_package")" \
+        "$suite" in_root "$root"
     local deb="$scratch/quillory_${file_version}_${arch}-$suite.deb"
-    cp "$root/build/out/quillory_${file_version}_${arch}.deb" "$deb"
+    cp "$root/build/quillory_${file_version}_${arch}.deb" "$deb"
     leave_root "$root"
     autopkgtest_passes "$suite" "$arch" "$deb"
+    piuparts_passes "$suite" "$arch" "$deb"
 }
 
 # Runs PROGRAM in ROOT until SHOWN (a command) succeeds, then checks that it is still running a second later,
@@ -258,12 +329,15 @@ check_on_host() {
     host_suite=$(sed -n "s/^VERSION_CODENAME=//p" /etc/os-release)
     # Two builds: here, under umask 077 in UTC; and from a copy elsewhere, under umask 022, in another time
     # zone and locale, with no tests, which change nothing that is packed.
-    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 scripts/build-deb.sh "$scratch/first") >"$scratch/first.log" 2>&1 ||
+    # The first runs the count of a text of 2 GiB too.
+    (umask 077 && TZ=UTC LC_ALL=C.UTF-8 QUILLORY_TWO_GIB_TEXT=1 DEB_BUILD_OPTIONS="parallel=${QUILLORY_JOBS:-6}" \
+        scripts/build-deb.sh "$scratch/first") \
+        >"$scratch/first.log" 2>&1 ||
         { tail -50 "$scratch/first.log"; echo "the package build failed"; return 1; }
     local copy="$scratch/elsewhere/sources"
     mkdir -p "$copy"
     copy_sources "$copy"
-    (umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
+    (umask 022 && cd "$copy" && TZ=Pacific/Auckland LC_ALL=C DEB_BUILD_OPTIONS="nocheck parallel=${QUILLORY_JOBS:-6}" \
         scripts/build-deb.sh "$scratch/second") >"$scratch/second.log" 2>&1 ||
         { tail -50 "$scratch/second.log"; echo "the second package build failed"; return 1; }
     echo "built on this system ($host_suite, $host_arch): $(grep -E '^[0-9]+% tests passed' "$scratch/first.log")"
@@ -278,7 +352,7 @@ check_on_host() {
     done
     dpkg-deb --field "$deb" Package Version Maintainer Homepage Depends Recommends
 
-    lintian_finds_nothing "$changes" "$host_suite" lintian
+    lintian_finds_nothing "$changes" "$host_suite"
 
     local unpacked="$scratch/unpacked"
     dpkg-deb --extract "$deb" "$unpacked"
@@ -300,18 +374,12 @@ check_on_host() {
     mandoc -T lint -W warning "$unpacked/usr/share/man/man6/quillory.6.gz"
     echo "no RUNPATH or RPATH; the manual page passes mandoc -T lint"
 
-    # piuparts takes a gzipped tarball of a pristine root.
-    local base="$cache/minbase-$host_suite-$host_arch.tgz"
-    [ -f "$base" ] || gzip -c "$(cached_root minbase "$host_suite" "$host_arch")" >"$base"
-    "${sudo[@]}" piuparts --distribution="$host_suite" --mirror="$mirror main" --basetgz="$base" \
-        --tmpdir="$scratch" "$deb" >"$scratch/piuparts.log" 2>&1 ||
-        { tail -40 "$scratch/piuparts.log"; echo "piuparts failed"; return 1; }
-    grep -E 'PASS: All tests' "$scratch/piuparts.log"
-    tail -1 "$scratch/piuparts.log"
+    piuparts_passes "$host_suite" "$host_arch" "$deb"
 
     # The package in a pristine root, without its Recommends.
-    local root="$scratch/root"
-    enter_root "$(cached_root minbase "$host_suite" "$host_arch")" "$root"
+    local root="$scratch/root" tarball
+    tarball=$(cached_root minbase "$host_suite" "$host_arch")
+    enter_root "$tarball" "$root"
     "${sudo[@]}" cp "$deb" "$root/tmp/"
     apt_in_root "$root" update
     apt_in_root "$root" install --no-install-recommends "/tmp/$(basename "$deb")" ||

@@ -3,12 +3,14 @@
 #   scripts/dev.sh run    opens the program (build/window/quillory); installs only what building and running
 #                         need (scripts/debian-packages-run.txt) and builds no tests
 #   scripts/dev.sh test   runs the whole test suite, the window's (build/) and then the web page's (build-web/);
-#                         installs scripts/debian-packages-web.txt and scripts/debian-packages-test.txt too
+#                         installs scripts/debian-packages-web.txt, scripts/debian-packages-test.txt and
+#                         scripts/debian-packages-package.txt too
 #   scripts/dev.sh web    builds the web page (build-web/web/quillory.html) and opens it in the default
 #                         browser; installs scripts/debian-packages-web.txt and builds no tests
 #   scripts/dev.sh package
 #                         builds the Debian package with dpkg-buildpackage (scripts/build-deb.sh) into
-#                         build-deb/; installs the build dependencies that debian/control names
+#                         build-deb/; installs the build dependencies that debian/control names and the
+#                         tools of scripts/check-deb.sh (scripts/debian-packages-package.txt)
 # Missing packages are installed through sudo when not root; without sudo the script names them and says how
 # to install them, and exits 1. apt's output is kept out of sight unless it fails; a line at least every 20 s
 # says how far the install has come. With no browser to open the page, web says so and where the page is, and
@@ -25,10 +27,10 @@ usage() { echo "usage: scripts/dev.sh run|test|web|package" >&2; exit 2; }
 action=$1
 case "$action" in
     run) lists=(scripts/debian-packages-run.txt) testing=OFF ;;
-    test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-web.txt scripts/debian-packages-test.txt)
-        testing=ON ;;
+    test) lists=(scripts/debian-packages-run.txt scripts/debian-packages-web.txt scripts/debian-packages-test.txt
+        scripts/debian-packages-package.txt) testing=ON ;;
     web) lists=(scripts/debian-packages-web.txt) ;;
-    package) lists=() ;;
+    package) lists=(scripts/debian-packages-package.txt) ;;
     *) usage ;;
 esac
 built_nothing_to_show_on=3
@@ -122,6 +124,7 @@ has_display() { [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
 
 install_packages "${lists[@]}"
 if [ "$action" = package ]; then
+    . scripts/debian-build-profiles.sh
     if ! dpkg-checkbuilddeps >/dev/null 2>&1; then
         need_root "the build dependencies that debian/control names are missing" "apt-get build-dep $PWD"
         echo "Installing the build dependencies that debian/control names"

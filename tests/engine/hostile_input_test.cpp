@@ -3,13 +3,16 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brief_compare.h"
 #include "commands.h"
 #include "puzzle_fixtures.h"
+#include "tally.h"
 
 namespace quillory {
 namespace {
@@ -59,9 +62,36 @@ TEST(HostileInput, CountsStayExactAcrossMegabytes) {
     }
 }
 
+// A total that a 32-bit count cannot hold stops at the largest value instead of wrapping round: the
+// statement's count plus the count in the words of the one tested value, 0.
+TEST(HostileInput, TotalsSaturateAtTheLargestCount) {
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t statement, words, expected;
+    };
+    const Case cases[] = {
+        {Largest - 1, 1, Largest},
+        {Largest, 1, Largest},
+        {Largest - 5, 10, Largest},
+        {0, 5, 5},
+    };
+    for (const auto& [statement, words, expected] : cases) {
+        const TWordCountRec tally{{statement, statement, statement}, ""};
+        const TWordTable table{{{words, words, words}, "zero"}};
+        EXPECT_EQ(CountTotals(tally, table, 0, -1, -1),
+                  (std::array<std::int32_t, 3>{expected, expected, expected}))
+            << statement << " + " << words;
+    }
+}
+
 // A 32-bit count cannot hold 2^31 characters: it stops at the largest value, which no candidate reaches.
-// Where a string cannot be that long (a 32-bit size_t), no text can reach the limit either.
+// The text takes 2 GiB, so the test runs only where QUILLORY_TWO_GIB_TEXT=1 asks for it. Where a string
+// cannot be that long (a 32-bit size_t), no text can reach the limit either.
 TEST(HostileInput, CountsSaturatePastTwoGigabytes) {
+    const char* const asked = std::getenv("QUILLORY_TWO_GIB_TEXT");
+    if (asked == nullptr || std::string_view(asked) != "1") {
+        GTEST_SKIP() << "a text of 2 GiB; QUILLORY_TWO_GIB_TEXT=1 runs it";
+    }
     constexpr std::uint64_t Length = (std::uint64_t{1} << 31) + 5;
     if (Length > std::string().max_size()) {
         GTEST_SKIP() << "a string here holds at most " << std::string().max_size() << " characters";

@@ -11,7 +11,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 checkout=$scratch/checkout
 mkdir -p "$checkout/scripts" "$checkout/build/window" "$checkout/build-web/web" "$scratch/bin" "$scratch/sudo"
-cp "$source_dir"/scripts/dev.sh "$source_dir"/scripts/debian-packages-*.txt "$checkout/scripts/"
+cp "$source_dir"/scripts/dev.sh "$source_dir"/scripts/debian-packages-*.txt "$source_dir"/scripts/debian-build-profiles.sh \
+    "$checkout/scripts/"
 for tool in bash cat cut dirname grep head mktemp rm sed seq sleep tail wc; do
     ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
 done
@@ -40,6 +41,9 @@ stand_in "$scratch/bin/ctest" 'echo "ctest $*" >>"$CALLS"'
 # With FAKE_NO_BROWSER, xdg-open finds no browser and says so as the real one does.
 stand_in "$scratch/bin/xdg-open" 'echo "xdg-open $*" >>"$CALLS"' \
     'if [ -n "${FAKE_NO_BROWSER:-}" ]; then echo "xdg-mime: mimetype argument missing"; for n in $(seq 16); do echo "/usr/bin/xdg-open: 882: browser$n: not found"; done; echo "xdg-open: no method available for opening"; exit 3; fi'
+# The build dependencies are missing until apt-get build-dep has run.
+stand_in "$scratch/bin/dpkg-checkbuilddeps" 'grep -q "build-dep" "$CALLS"'
+stand_in "$checkout/scripts/build-deb.sh" 'echo "build-deb.sh $*" >>"$CALLS"'
 stand_in "$checkout/build/window/quillory" 'echo "quillory" >>"$CALLS"'
 
 program=$checkout/build/window/quillory
@@ -89,6 +93,8 @@ no package lists yet, on a release without an entry's first name|run|FAKE_INSTAL
 the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||4
 test, a line for each suite at its end|test||0|^scripts/dev\.sh: the page's suite \(build-web/\): passed\$||||2
 npm failing with a certificate error|test|FAKE_NPM_FAILS=1|1|NODE_EXTRA_CA_CERTS=.* npm config set cafile ||^cmake --build --preset web --target web_test_packages\$|^ctest --preset web\$|4
+package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*lintian .*mmdebstrap ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|2
+package, then the build dependencies|package|FAKE_INSTALLED=|0|^Installing the build dependencies that debian/control names\$||^build-deb\.sh build-deb\$|^ctest|2
 root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|5
 EOF
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
