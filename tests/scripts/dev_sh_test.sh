@@ -93,8 +93,8 @@ no package lists yet, on a release without an entry's first name|run|FAKE_INSTAL
 the three lists of test, each package once|test|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: cmake | cmake .* cmake |^ctest --preset web\$||4
 test, a line for each suite at its end|test||0|^scripts/dev\.sh: the page's suite \(build-web/\): passed\$||||2
 npm failing with a certificate error|test|FAKE_NPM_FAILS=1|1|NODE_EXTRA_CA_CERTS=.* npm config set cafile ||^cmake --build --preset web --target web_test_packages\$|^ctest --preset web\$|4
-package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*lintian .*mmdebstrap ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|2
-package, then the build dependencies|package|FAKE_INSTALLED=|0|^Installing the build dependencies that debian/control names\$||^build-deb\.sh build-deb\$|^ctest|2
+package, the check's tools first|package|FAKE_INSTALLED=|0|^Installing [0-9]+ Debian packages: dpkg-dev .*lintian .*mmdebstrap ||^apt-get .*install --no-install-recommends dpkg-dev .*lintian .*weston\$|^cmake|3
+package, then the build dependencies|package|FAKE_INSTALLED=|0|^Installing the build dependencies that debian/control names\$||^build-deb\.sh build-deb\$|^ctest|3
 root, a failing install|run|FAKE_INSTALLED= FAKE_APT_FAILS=1|100|^E: Unable to locate package clang-14\$|^Unpacking |^apt-get .*install|^cmake|5
 EOF
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
