@@ -25,6 +25,7 @@
 #include "hint.h"
 #include "how_to_play_dialog.h"
 #include "mark_overlay.h"
+#include "menu_keys.h"
 #include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
@@ -447,6 +448,7 @@ void TForm1::StartOverClick() {
 void TForm1::HowToPlayClick() {
     if (HowToPlay == nullptr) {
         HowToPlay = new THowToPlayDialog(Menu->Commands(), this);
+        quillory::ReachMenusFrom(*HowToPlay, *Menu);
     }
     HowToPlay->show();
     HowToPlay->raise();
@@ -456,6 +458,7 @@ void TForm1::HowToPlayClick() {
 void TForm1::KeyboardShortcutsClick() {
     if (Shortcuts == nullptr) {
         Shortcuts = new TShortcutsDialog(Menu->Commands(), this);
+        quillory::ReachMenusFrom(*Shortcuts, *Menu);
     }
     Shortcuts->show();
     Shortcuts->raise();

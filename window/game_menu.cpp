@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+#include "menu_focus_heard.h"
+#include "menu_keys.h"
+
 namespace {
 
 // The platform's keys for a standard command, or the common key where it binds none. Qt's own key scheme,
@@ -96,7 +99,8 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
 
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
+    connect(openMenus, &QShortcut::activated, this, [this] { quillory::OpenWithFirstCommand(*this, *Game); });
+    quillory::KeepMenuFocusHeard();
 }
 
 QList<QAction*> TGameMenu::Commands() const {
