@@ -19,6 +19,7 @@ class TAnnouncer;
 class TGameMenu;
 class THowToPlayDialog;
 class TShortcutsDialog;
+class TScreenFollower;
 class TMarkOverlay;
 class QLineEdit;
 class QScrollArea;
@@ -93,7 +94,8 @@ private:
     QWidget* Design;        // the form as designed in form1.ui
     TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
-    QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
+    TScreenFollower* ScreenFollower;  // places the window again when its screen changes
+    QMargins PlacementFrame;          // the window manager's frame that the last placement allowed for
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
     TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for

@@ -1,0 +1,93 @@
+#include "screen_follower.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <utility>
+
+TScreenFollower::TScreenFollower(QWidget& window, std::function<void()> place)
+    : QObject(&window), Window(window), PlaceWindow(std::move(place)) {
+    Window.installEventFilter(this);
+}
+
+void TScreenFollower::Place() {
+    if (WatchedScreen == nullptr && Window.windowHandle() != nullptr) {
+        connect(Window.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            // The window's size is still its size on the screen before, at that screen's scale.
+            DeviceSizeBefore = QSizeF(Window.size()) * ScaleBefore;
+            ScaleBefore = Window.devicePixelRatioF();
+            FollowScreen(screen);
+            PlaceWhenSettled();
+        });
+        FollowScreen(Window.windowHandle()->screen());
+    }
+    Placing = true;
+    PlaceWindow();
+    Placing = false;
+    PlacedSize = Window.size();
+    ScaleBefore = Window.devicePixelRatioF();
+    PlacedMaximised = Window.isMaximized();
+    PlayerSized = false;
+}
+
+void TScreenFollower::FollowScreen(QScreen* screen) {
+    // Only the changes of the screen that the window is on count.
+    if (WatchedScreen != nullptr) {
+        disconnect(WatchedScreen, nullptr, this, nullptr);
+    }
+    WatchedScreen = screen;
+    if (screen != nullptr) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &TScreenFollower::PlaceWhenSettled);
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TScreenFollower::PlaceWhenSettled);
+    }
+}
+
+void TScreenFollower::PlaceWhenSettled() {
+    if (PlacementWaiting || PlayerSized) {
+        return;
+    }
+    PlacementWaiting = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            PlacementWaiting = false;
+            if (!PlayerSized) {
+                Place();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool TScreenFollower::IsQtsResizeForNewScale(const QSize& size) const {
+    const QSizeF deviceSize = QSizeF(size) * Window.devicePixelRatioF();
+    return std::abs(deviceSize.width() - DeviceSizeBefore.width()) <= Window.devicePixelRatioF() &&
+           std::abs(deviceSize.height() - DeviceSizeBefore.height()) <= Window.devicePixelRatioF();
+}
+
+bool TScreenFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &Window || PlacedSize.isEmpty() || Placing) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        // A maximised window's size is the window manager's; restoring it is the player's, as a change of
+        // state.
+        if (size == PlacedSize || PlacedMaximised || Window.isMaximized()) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (IsQtsResizeForNewScale(size)) {
+            DeviceSizeBefore = QSizeF();
+            PlaceWhenSettled();
+        } else if (!PlacementWaiting) {
+            PlayerSized = true;
+        }
+    } else if (event->type() == QEvent::WindowStateChange && !PlacementWaiting &&
+               Window.isMaximized() != PlacedMaximised) {
+        PlayerSized = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
