@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <cmath>
+
 #include "form1_fixture.h"
 
 class TPlacementTest : public TForm1Fixture {
@@ -85,39 +87,47 @@ void TPlacementTest::followsItsScreen() {
     }
     const auto* scroller = form->findChild<QScrollArea*>();
     for (const int target : moves) {
+        const QSize sizeBefore = form->size();
+        const qreal scaleBefore = form->devicePixelRatioF();
         form->windowHandle()->setScreen(screens[target]);
-        QTRY_COMPARE(form->screen(), screens[target]);
-        QTRY_COMPARE(form->devicePixelRatioF(), screens[target]->devicePixelRatio());
+        // Whatever the move sets going, the window system's events and the calls that they queue, handled a
+        // few rounds deep, so that a placement that comes too early or not at all shows.
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(form->screen(), screens[target]);
+        QCOMPARE(form->devicePixelRatioF(), screens[target]->devicePixelRatio());
         const QRect available = screens[target]->availableGeometry();
         const auto describe = [](const QRect& r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
-        // The window as it is when a check fails, not as it was after the move.
-        const auto seen = [&] {
-            return QStringLiteral("%1 at %2 on %3, maximised: %4")
-                .arg(describe(form->geometry()))
-                .arg(form->devicePixelRatioF())
-                .arg(describe(available))
-                .arg(form->isMaximized());
-        };
+        const QString seen = QStringLiteral("%1 at %2 on %3, maximised: %4")
+                                 .arg(describe(form->geometry()))
+                                 .arg(form->devicePixelRatioF())
+                                 .arg(describe(available))
+                                 .arg(form->isMaximized());
         if (player == QLatin1String("resize")) {
-            QTRY_VERIFY2(form->size() != placed && !form->isMaximized(),
-                         qPrintable("placed again: " + seen()));
+            // As Qt leaves it: its size before, or the same size in device pixels at the new scale.
+            const QSizeF sameDevicePixels = QSizeF(sizeBefore) * scaleBefore / form->devicePixelRatioF();
+            const bool kept =
+                form->size() == sizeBefore || (std::abs(form->width() - sameDevicePixels.width()) <= 1 &&
+                                               std::abs(form->height() - sameDevicePixels.height()) <= 1);
+            QVERIFY2(kept && !form->isMaximized(), qPrintable("placed again: " + seen));
             continue;
         }
         if (player == QLatin1String("maximise")) {
-            QTRY_VERIFY2(form->isMaximized(), qPrintable("restored: " + seen()));
+            QVERIFY2(form->isMaximized(), qPrintable("restored: " + seen));
             continue;
         }
         if (available.width() < placed.width() || available.height() < placed.height()) {
-            QTRY_VERIFY2(form->isMaximized() && available.contains(form->geometry()), qPrintable(seen()));
+            QVERIFY2(form->isMaximized() && available.contains(form->geometry()), qPrintable(seen));
             continue;
         }
-        QTRY_VERIFY2(form->size() == placed && !form->isMaximized() && available.contains(form->geometry()),
-                     qPrintable(seen()));
-        QTRY_VERIFY2(
-            !scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible(),
-            qPrintable(seen()));
+        QVERIFY2(form->size() == placed && !form->isMaximized() && available.contains(form->geometry()),
+                 qPrintable(seen));
+        QVERIFY2(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible(),
+                 qPrintable(seen));
         QCOMPARE(scroller->viewport()->size(), design->size());
     }
 }
