@@ -24,14 +24,26 @@ void TScreenFollower::Place() {
             PlaceWhenSettled();
         });
         FollowScreen(Window.windowHandle()->screen());
+        ScaleBefore = Window.devicePixelRatioF();
     }
+    const qreal scaleAsked = Window.devicePixelRatioF();
     Placing = true;
     PlaceWindow();
     Placing = false;
     PlacedSize = Window.size();
-    ScaleBefore = Window.devicePixelRatioF();
     PlacedMaximised = Window.isMaximized();
     PlayerSized = false;
+    // Where Qt took the new scale on only while the window was being placed, and gave it its old size in
+    // device pixels then, the placement is done again at the scale that it has now.
+    const bool qtResizedIt = IsQtsResizeForNewScale(PlacedSize);
+    if (qtResizedIt) {
+        DeviceSizeBefore = QSizeF();
+    }
+    if (qtResizedIt || Window.devicePixelRatioF() != scaleAsked ||
+        Window.devicePixelRatioF() != ScaleBefore) {
+        ScaleBefore = Window.devicePixelRatioF();
+        PlaceWhenSettled();
+    }
 }
 
 void TScreenFollower::FollowScreen(QScreen* screen) {
@@ -72,7 +84,11 @@ bool TScreenFollower::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &Window || PlacedSize.isEmpty() || Placing) {
         return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize && Window.devicePixelRatioF() != ScaleBefore) {
+        // A resize with a new scale, before or after Qt tells of the new screen, is Qt's.
+        ScaleBefore = Window.devicePixelRatioF();
+        PlaceWhenSettled();
+    } else if (event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         // A maximised window's size is the window manager's; restoring it is the player's, as a change of
         // state.
