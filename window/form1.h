@@ -1,5 +1,7 @@
 // The program's one window: the statement, the tested letters and their switches, the guesses and the
 // answers. Its layout lives in form1.ui; the handlers only turn control values into engine calls and back.
+// A plain widget whose layout puts the menu bar above the scrolled design, which is all of QMainWindow that
+// the game uses: it has no toolbars, docks or status bar for a main window's layout to hold.
 #pragma once
 
 #include <QMargins>
