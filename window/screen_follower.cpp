@@ -84,7 +84,14 @@ bool TScreenFollower::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &Window || PlacedSize.isEmpty() || Placing) {
         return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::Resize && Window.devicePixelRatioF() != ScaleBefore) {
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        // Qt tells the window of its new screen or scale only once it has taken them on.
+        PlaceWhenSettled();
+    } else if (event->type() == QEvent::Resize && Window.devicePixelRatioF() != ScaleBefore) {
         // A resize with a new scale, before or after Qt tells of the new screen, is Qt's.
         ScaleBefore = Window.devicePixelRatioF();
         PlaceWhenSettled();
