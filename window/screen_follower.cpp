@@ -91,8 +91,10 @@ bool TScreenFollower::eventFilter(QObject* watched, QEvent* event) {
     ) {
         // Qt tells the window of its new screen or scale only once it has taken them on.
         PlaceWhenSettled();
-    } else if (event->type() == QEvent::Resize && Window.devicePixelRatioF() != ScaleBefore) {
-        // A resize with a new scale, before or after Qt tells of the new screen, is Qt's.
+    } else if (event->type() == QEvent::Resize && (Window.devicePixelRatioF() != ScaleBefore ||
+                                                   Window.windowHandle()->screen() != WatchedScreen)) {
+        // A resize with a new scale or on a new screen, before or after Qt tells of them, is Qt's: Qt 6.8
+        // gives the window its old size in device pixels on the new screen before it tells of the screen.
         ScaleBefore = Window.devicePixelRatioF();
         PlaceWhenSettled();
     } else if (event->type() == QEvent::Resize) {
