@@ -12,6 +12,14 @@
 TScreenFollower::TScreenFollower(QWidget& window, std::function<void()> place)
     : QObject(&window), Window(window), PlaceWindow(std::move(place)) {
     Window.installEventFilter(this);
+    // A timer of no interval runs once the events in hand are handled.
+    Settling.setSingleShot(true);
+    Settling.setInterval(0);
+    connect(&Settling, &QTimer::timeout, this, [this] {
+        if (!PlayerSized) {
+            Place();
+        }
+    });
 }
 
 void TScreenFollower::Place() {
@@ -59,19 +67,9 @@ void TScreenFollower::FollowScreen(QScreen* screen) {
 }
 
 void TScreenFollower::PlaceWhenSettled() {
-    if (PlacementWaiting || PlayerSized) {
-        return;
+    if (!PlayerSized && !Settling.isActive()) {
+        Settling.start();
     }
-    PlacementWaiting = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            PlacementWaiting = false;
-            if (!PlayerSized) {
-                Place();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 bool TScreenFollower::IsQtsResizeForNewScale(const QSize& size) const {
@@ -107,10 +105,10 @@ bool TScreenFollower::eventFilter(QObject* watched, QEvent* event) {
         if (IsQtsResizeForNewScale(size)) {
             DeviceSizeBefore = QSizeF();
             PlaceWhenSettled();
-        } else if (!PlacementWaiting) {
+        } else if (!Settling.isActive()) {
             PlayerSized = true;
         }
-    } else if (event->type() == QEvent::WindowStateChange && !PlacementWaiting &&
+    } else if (event->type() == QEvent::WindowStateChange && !Settling.isActive() &&
                Window.isMaximized() != PlacedMaximised) {
         PlayerSized = true;
     }

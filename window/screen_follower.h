@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QSizeF>
+#include <QTimer>
 
 #include <functional>
 
@@ -40,9 +41,9 @@ private:
 
     QWidget& Window;
     std::function<void()> PlaceWindow;
+    QTimer Settling;                  // runs from a change of screen until the window is placed again
     QPointer<QScreen> WatchedScreen;  // the screen whose changes place the window again
     bool Placing = false;             // while the placement sets the window's size and state
-    bool PlacementWaiting = false;    // from a change of screen until the window is placed again
     bool PlayerSized = false;         // resized, maximised or restored by the player since the last placement
     QSize PlacedSize;                 // the size that the last placement gave the window
     bool PlacedMaximised = false;
