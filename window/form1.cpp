@@ -27,10 +27,12 @@
 #include "how_to_play_dialog.h"
 #include "level_choice.h"
 #include "mark_overlay.h"
+#include "menu_keys.h"
 #include "puzzle_maker.h"
 #include "readable_colour.h"
 #include "readable_style.h"
 #include "result_copy.h"
+#include "screen_follower.h"
 #include "shortcuts_dialog.h"
 #include "statement_wrap.h"
 #include "ui_form1.h"
@@ -50,6 +52,7 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()),
       Scroller(new QScrollArea(this)),
       Design(new QWidget),
+      ScreenFollower(new TScreenFollower(*this, [this] { PlaceOnScreen(); })),
       Menu(new TGameMenu(this)),
       Random([] { return QRandomGenerator::global()->generate(); }) {
     quillory::InstallAccessibleRoles();
@@ -255,7 +258,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!PlacedOnScreen) {
         PlacedOnScreen = true;
-        PlaceOnScreen();
+        ScreenFollower->Place();
         windowHandle()->installEventFilter(this);
     }
 }
@@ -266,7 +269,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         const QMargins frame = windowHandle()->frameMargins();
         if (frame != PlacementFrame && !isMaximized()) {
-            PlaceOnScreen();
+            ScreenFollower->Place();
         }
         if (!frame.isNull()) {
             windowHandle()->removeEventFilter(this);
@@ -279,9 +282,15 @@ void TForm1::PlaceOnScreen() {
     PlacementFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     // The menu bar is as high as the layout makes it for the design's width; hidden, where the desktop
     // shows the menus itself, it takes no room.
-    const int menuBarHeight = Menu->isHidden() ? 0 : Menu->heightForWidth(Design->width());
-    const auto placement =
-        quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame, Design->size(), menuBarHeight);
+    // The design's size as designed, its least, whatever size the window has given it since.
+    const int menuBarHeight = Menu->isHidden() ? 0 : Menu->heightForWidth(Design->minimumWidth());
+    const auto placement = quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame,
+                                                 Design->minimumSize(), menuBarHeight);
+    // Placed again on another screen, where the design fits, a window maximised by the last placement is
+    // restored first.
+    if (!placement.maximised && isMaximized()) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
     // Where no window manager maximises it, the window keeps this, the whole available area.
     setGeometry(placement.client);
     if (placement.maximised) {
@@ -437,6 +446,7 @@ void TForm1::CopyResultClick() {
 void TForm1::HowToPlayClick() {
     if (HowToPlay == nullptr) {
         HowToPlay = new THowToPlayDialog(Menu->Commands(), this);
+        quillory::ReachMenusFrom(*HowToPlay, *Menu);
     }
     HowToPlay->show();
     HowToPlay->raise();
@@ -453,6 +463,7 @@ void TForm1::KeyboardShortcutsClick() {
                 {QString(button->text()).remove(QLatin1Char('&')), QKeySequence::mnemonic(button->text())});
         }
         Shortcuts = new TShortcutsDialog(Menu->Commands(), otherKeys, this);
+        quillory::ReachMenusFrom(*Shortcuts, *Menu);
     }
     Shortcuts->show();
     Shortcuts->raise();

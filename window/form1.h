@@ -1,5 +1,7 @@
 // The program's one window: the statement, the tested letters and their switches, the guesses and the
 // answers. Its layout lives in form1.ui; the handlers only turn control values into engine calls and back.
+// A plain widget whose layout puts the menu bar above the scrolled design, which is all of QMainWindow that
+// the game uses: it has no toolbars, docks or status bar for a main window's layout to hold.
 #pragma once
 
 #include <QMargins>
@@ -21,6 +23,7 @@ class TAnnouncer;
 class TGameMenu;
 class THowToPlayDialog;
 class TShortcutsDialog;
+class TScreenFollower;
 class TMarkOverlay;
 class QLineEdit;
 class QScrollArea;
@@ -95,7 +98,8 @@ private:
     QWidget* Design;        // the form as designed in form1.ui
     TAnnouncer* Announcer = nullptr;  // says each answer to assistive technology
     bool PlacedOnScreen = false;
-    QMargins PlacementFrame;  // the window manager's frame that the last placement allowed for
+    TScreenFollower* ScreenFollower;  // places the window again when its screen changes
+    QMargins PlacementFrame;          // the window manager's frame that the last placement allowed for
     TGameMenu* Menu;
     THowToPlayDialog* HowToPlay = nullptr;  // made when first asked for
     TShortcutsDialog* Shortcuts = nullptr;  // made when first asked for

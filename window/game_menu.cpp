@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "level_choice.h"
+#include "menu_focus_heard.h"
+#include "menu_keys.h"
 
 namespace {
 
@@ -111,7 +113,8 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
 
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
     OpenMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(OpenMenus, &QShortcut::activated, this, [this] { setActiveAction(Game->menuAction()); });
+    connect(OpenMenus, &QShortcut::activated, this, [this] { quillory::OpenWithFirstCommand(*this, *Game); });
+    quillory::KeepMenuFocusHeard();
 }
 
 QList<QAction*> TGameMenu::Commands() const {

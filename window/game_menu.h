@@ -1,8 +1,9 @@
 // The window's menu bar, as the desktop's small games have it: Game (New Puzzle, Today's Puzzle, Difficulty,
 // Check My Guesses, Hint, Solve It, Start Over, Copy Result, Quit) and Help (How to Play, Keyboard Shortcuts,
 // About Quillory). It holds the commands only; the window connects each action to what it does. Every menu
-// and command has a mnemonic, a status tip and the desktop theme's icon for it, F10 opens the Game menu, and
-// the usual commands have the platform's standard shortcut, or the common one where the platform binds none.
+// and command has a mnemonic, a status tip and the desktop theme's icon for it, F10 opens the Game menu with
+// its first command chosen, and the usual commands have the platform's standard shortcut, or the common one
+// where the platform binds none.
 #pragma once
 
 #include <QMenuBar>

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <cmath>
+
 #include "form1_fixture.h"
 
 class TPlacementTest : public TForm1Fixture {
@@ -13,6 +15,8 @@ class TPlacementTest : public TForm1Fixture {
 
 private slots:
     void opensWhollyOnTheScreen();
+    void followsItsScreen_data();
+    void followsItsScreen();
     void focusBringsEveryControlIntoView_data();
     void focusBringsEveryControlIntoView();
     void answerComesIntoViewAfterEachCommand_data();
@@ -46,6 +50,85 @@ void TPlacementTest::opensWhollyOnTheScreen() {
                      qPrintable(describe(form->frameGeometry()) + " on " + describe(available)));
     } else {
         QVERIFY(form->isMaximized());
+    }
+}
+
+// Moved to another screen, the window is placed again as it was at start: the design whole without scroll
+// bars, where it fits, else maximised; unless the player has resized or maximised it since, when it is left
+// as Qt keeps it. Run by CMake on three screens: 1920 x 1080 at 100 %, 3840 x 2160 at 200 % and 1280 x 800 at
+// 200 %, where the design and the menu bar do not fit.
+void TPlacementTest::followsItsScreen_data() {
+    QTest::addColumn<QList<int>>("moves");  // the screens that the window moves to, in turn
+    QTest::addColumn<QString>("player");    // what the player does first: nothing, "resize" or "maximise"
+    QTest::newRow("to 200 %") << QList<int>{1} << QString();
+    QTest::newRow("to 200 % and back") << QList<int>{1, 0} << QString();
+    QTest::newRow("to a small screen at 200 %") << QList<int>{2} << QString();
+    QTest::newRow("to a small screen and back") << QList<int>{2, 0} << QString();
+    QTest::newRow("resized, to 200 %") << QList<int>{1} << "resize";
+    QTest::newRow("resized, to a small screen") << QList<int>{2} << "resize";
+    QTest::newRow("maximised, to 200 % and back") << QList<int>{1, 0} << "maximise";
+}
+
+void TPlacementTest::followsItsScreen() {
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, player);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 3 || screens[1]->devicePixelRatio() != 2) {
+        QSKIP("needs the three screens of screens-1x-2x-and-small-2x.json, the second and third at 200 %");
+    }
+    const QWidget* design = child<QWidget>("Panel1")->parentWidget();
+    const QSize placed = form->size();
+    if (player == QLatin1String("resize")) {
+        form->resize(placed - QSize(100, 100));
+        QTRY_COMPARE(form->size(), placed - QSize(100, 100));
+    } else if (player == QLatin1String("maximise")) {
+        form->showMaximized();
+        QTRY_VERIFY(form->isMaximized());
+    }
+    const auto* scroller = form->findChild<QScrollArea*>();
+    for (const int target : moves) {
+        const QSize sizeBefore = form->size();
+        const qreal scaleBefore = form->devicePixelRatioF();
+        form->windowHandle()->setScreen(screens[target]);
+        // Whatever the move sets going, the window system's events and the calls that they queue, handled a
+        // few rounds deep, so that a placement that comes too early or not at all shows.
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(form->screen(), screens[target]);
+        QCOMPARE(form->devicePixelRatioF(), screens[target]->devicePixelRatio());
+        const QRect available = screens[target]->availableGeometry();
+        const auto describe = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QString seen = QStringLiteral("%1 at %2 on %3, maximised: %4")
+                                 .arg(describe(form->geometry()))
+                                 .arg(form->devicePixelRatioF())
+                                 .arg(describe(available))
+                                 .arg(form->isMaximized());
+        if (player == QLatin1String("resize")) {
+            // As Qt leaves it: its size before, or the same size in device pixels at the new scale.
+            const QSizeF sameDevicePixels = QSizeF(sizeBefore) * scaleBefore / form->devicePixelRatioF();
+            const bool kept =
+                form->size() == sizeBefore || (std::abs(form->width() - sameDevicePixels.width()) <= 1 &&
+                                               std::abs(form->height() - sameDevicePixels.height()) <= 1);
+            QVERIFY2(kept && !form->isMaximized(), qPrintable("placed again: " + seen));
+            continue;
+        }
+        if (player == QLatin1String("maximise")) {
+            QVERIFY2(form->isMaximized(), qPrintable("restored: " + seen));
+            continue;
+        }
+        if (available.width() < placed.width() || available.height() < placed.height()) {
+            QVERIFY2(form->isMaximized() && available.contains(form->geometry()), qPrintable(seen));
+            continue;
+        }
+        QVERIFY2(form->size() == placed && !form->isMaximized() && available.contains(form->geometry()),
+                 qPrintable(seen));
+        QVERIFY2(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible(),
+                 qPrintable(seen));
+        QCOMPARE(scroller->viewport()->size(), design->size());
     }
 }
 
