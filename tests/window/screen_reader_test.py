@@ -137,7 +137,8 @@ def main():
             hinted.append(until_heard(presented))
         if not hinted[0].startswith("Without its number words, the statement holds "):
             failures.append(f"after the first Hint: {hinted[0]!r}")
-        # The third names its count and says the word that it wrote into that count's guess box.
+        # The third names its count and says the word that it wrote into that count's guess box, then the
+        # box's mark, revealed, among the others' marks.
         counts = {f"{letters[0]}'s": f"Guess for the count of {letters[0]}'s",
                   f"{letters[1]}'s": f"Guess for the count of {letters[1]}'s",
                   "vowels": "Guess for the count of vowels"}
@@ -147,8 +148,8 @@ def main():
         else:
             count, box = said[0]
             expected = f"Hint: the count of {count} is {text_of(find(app, Atspi.Role.TEXT, box))}."
-            if hinted[2] != expected:
-                failures.append(f"after the third Hint: {hinted[2]!r}, not {expected!r}, as its box holds it")
+            if not hinted[2].startswith(expected + " ") or f"{count[0].upper()}{count[1:]}: revealed by a hint." not in hinted[2]:
+                failures.append(f"after the third Hint: {hinted[2]!r}, not {expected!r} and its mark, as its box holds it")
     finally:
         program.terminate()
         program.wait()
