@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the puzzle commands. Run: build/bench/engine_bench
 #include <benchmark/benchmark.h>
 

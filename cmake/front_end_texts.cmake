@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The texts that the window, the page and the manual page share, each written once:
 # - QUILLORY_DEFAULT_STATEMENT, the statement that the puzzle starts with, and QUILLORY_INSTRUCTIONS, the
 #   window's instructions above it, as its design lines them; QUILLORY_PAGE_INSTRUCTIONS, the page's, which

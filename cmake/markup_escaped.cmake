@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quillory_markup_escaped(TEXT OUT): TEXT with the five characters that end or open something in HTML and XML
 # written as references, the same in both.
 function(quillory_markup_escaped text out)

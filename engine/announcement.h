@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Announcement: the brief form of an answer that assistive technology hears, from the window and the page
 // alike.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Box limits: the longest text each box of the window and the page takes, and the line that says a paste or
 // typing was cut to it, so that both front ends say it alike.
 //

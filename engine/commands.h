@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle commands: what the window's two buttons run, and the search for fillings that Solve, the hint and
 // the puzzle maker share. Includes the whole engine.
 //

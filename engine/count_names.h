@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Count names and verdict words: how the engine and both front ends name a count and say its verdict.
 //
 // Each count is named by its letter as its box holds it, or as the vowels: "L's", "N's", "vowels"; the

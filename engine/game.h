@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game: the puzzle being played and how it has gone, as both front ends hold it. A front end keeps one TGame,
 // passes it with its controls' values to the commands below and shows what they answer: the puzzle for the
 // boxes, the answer box's lines, what each guess box shows. Nothing here reads a clock or a random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hint: one count of a filling, for the first guess box that needs it.
 //
 // GiveHint judges the guesses as JudgeGuesses does and then, in this order:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How to play: what a player does and the rules, in a few short lines, one source for both front ends. The
 // commands are named as both front ends caption them, whatever the case of their letters.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Links: the lines a front end shows about a puzzle passed in a link, such as the page's address.
 //
 // UnreadableLinkLine is said where the link's puzzle is not one that the front end wrote, and the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number words: English spellings of 0..99 and the reading of a typed guess.
 //
 // IntToWords spells 0..99 in lower case ("zero", "thirteen", "twenty-one") and gives the empty string for

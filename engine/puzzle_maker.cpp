@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "puzzle_maker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle maker: a new puzzle from a level and a seed, today's puzzle from the date, the same on every
 // platform, and the line that announces it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Letter tally and candidate test: the puzzle's counting rule.
 //
 // CountLetters counts, in a UTF-8 text, the first tested letter, the second tested letter and the vowels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as what a user can type: a statement, two letter boxes, three switches, three guesses made in
 // each of the ways a user writes one, and a leftover puzzle state of any size. Everything is checked against
 // the fuzz targets' reference (reference.h), which shares no code with the engine:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a game played: a statement, two letter boxes and three switches as the puzzle given, then a
 // run of the player's moves, each a Hint, a Check or a rewrite of the statement, with guesses typed or put in
 // by the last hint. Whatever they are:

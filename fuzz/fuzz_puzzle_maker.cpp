@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a level and a seed: the first four make the seed, little end first, and a shorter input fills
 // the rest with zeros; the fifth, modulo 3, is the level (Easy, Medium, Hard), Medium where there is none.
 // Whatever they are, the made puzzle is checked against the fuzz targets' reference (reference.h), which

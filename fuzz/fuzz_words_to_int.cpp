@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a typed guess. WordsToInt must be pure, stay within its range, and read every integer
 // literal of the accepted form as the value that an independent parse (std::from_chars) gives.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets' reference: the counting rule, the spelling of 0..99, the answer phrase and the whole
 // search for fillings, each written the slow, obvious way and sharing no code with the engine, so that the
 // targets check the engine against something other than itself. It uses only the engine's plain settings

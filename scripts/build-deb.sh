@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds Quillory's Debian source and binary packages from this checkout, away from it:
 #   scripts/build-deb.sh OUTPUT_DIR [dpkg-buildpackage option...]
 # The release tarball (scripts/release-tarball.sh) becomes the orig tarball of debian/changelog's upstream

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with Debian's own tools (scripts/build-deb.sh: dpkg-buildpackage and debhelper)
 # and checks it as Debian, a sponsor, a security reviewer and a user would, without touching this system's
 # packages. QUILLORY_SUITES names what to build on, "host" by default:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that build the Debian package or install its build dependencies: adds to
 # DEB_BUILD_PROFILES, which dpkg-buildpackage, dpkg-checkbuilddeps and apt-get build-dep all read, the
 # profile of the Debian release that this system (or chroot) runs, where debian/control needs one:

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Sets up a Debian 12 or 13 machine for Quillory and builds it, then:
 #   scripts/dev.sh run    opens the program (build/window/quillory); installs only what building and running
 #                         need (scripts/debian-packages-run.txt) and builds no tests

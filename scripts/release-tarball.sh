@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Packs the release's source tarball from this checkout, as it goes on the home page and as every
 # distribution builds from it:
 #   scripts/release-tarball.sh OUTPUT_DIR

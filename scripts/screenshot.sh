@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Renders the pictures that the README shows, at 150 %: the window as it opens into docs/screenshot.png, and
 # under a dark colour scheme after a check with one wrong count into docs/screenshot-dark.png. Run from
 # anywhere after scripts/dev.sh run or scripts/dev.sh test, either of which configures build/.

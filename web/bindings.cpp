@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's way into the engine: Solve, with the controls' values in and the answer box's text out; the
 // game that the page plays, with its commands and their lines; how to play; each box's limit and the line
 // that says a text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's controls, wired to the engine as the window's are: the handlers read the controls, call the
 // engine and show its answer. Nothing here knows a rule of the puzzle or a text of its own but the words for a
 // browser that cannot run it. Written for the browsers that the README names: no newer feature is used

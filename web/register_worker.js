@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site's page, installable and playable offline: registers the service worker (sw.js), which keeps the
 // site's files. A new release's worker takes over as soon as it has stored its files; the page then loads
 // afresh from it, so that it never mixes two releases' files, unless the player has started already: any

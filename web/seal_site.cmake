@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes SITE/sw.js from the WORKER template: its cache's name carries a hash of the contents of every other
 # file in SITE, and its list names them, so that a release with any file changed has a worker of its own.
 # Run: cmake -DSITE=... -DWORKER=web/sw.js -P seal_site.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site's service worker: it keeps the site's own files, and nothing else, in a cache named after a hash of
 // their contents, and serves them from there before the network, so that the site plays offline after one
 // visit. A new release comes with a new cache name; its worker stores the release's files, takes over at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // About Quillory: the program's name and version, what it is, its licence and its web page, as a link that
 // opens in the browser.
 #pragma once

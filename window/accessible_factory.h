@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way the window gives a widget class an accessible interface of its own: a factory that Qt asks for
 // every object that has no interface yet, newest factory first. Installing the same factory again changes
 // nothing, as Qt keeps each factory once, so each widget installs its own as it is made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology is told of the window, where Qt's defaults mislead or add noise:
 // - the window is a window (a frame to AT-SPI) whose children are the menu bar and the designed form's own,
 //   the Puzzle panel and the caption, with none of the scroll area's unnamed layers between;

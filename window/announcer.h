@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Says a text to assistive technology whatever has the focus, as a web page's live region does: an object of
 // the accessible role Notification that shows itself anew with each text, which screen readers present
 // whatever they are reading (Orca does, as AT-SPI's "notification"), and whose name, changed first, other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "caption_link.h"
 
 #include <QAccessibleWidget>

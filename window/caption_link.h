@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption at the bottom of the window: a label that acts as a link. A left click on it (pressed and
 // released on it), Enter or Space while it has the focus, which Tab gives it, or its accessible Press action
 // emits activated(); assistive technology sees a link named by its text. Its focus ring stands out from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edges that show the window's controls in any colour scheme, worked out in one place for every control
 // that draws one: a frame, or a button's outline, one device pixel wide in the outline colour, which stands
 // out from the window and the box's fill or the button's face; a focus ring, two device pixels wide in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device_pixel_edge.h"
 
 #include <QPainter>

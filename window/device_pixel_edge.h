@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame's edge that shows whole at any scale. The window is painted on device pixels from its own top left
 // corner, and at fractional scales (1.25, and the design's own 1.5) a widget's edges fall between them, where
 // a style's one-pixel line may land on pixels outside the widget's clip and a side goes missing. This edge is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one rule for how much a text box takes, shared by the one-line and the multi-line boxes: the room a
 // box has left, which key presses type text, how much of a pasted, dropped or typed text fits that room (as
 // much as fits, on whole characters, never half of a surrogate pair), and an input method's commit cut the

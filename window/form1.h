@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one window: the statement, the tested letters and their switches, the guesses and the
 // answers. Its layout lives in form1.ui; the handlers only turn control values into engine calls and back.
 // A plain widget whose layout puts the menu bar above the scrolled design, which is all of QMainWindow that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game_menu.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's menu bar, as the desktop's small games have it: Game (New Puzzle, Today's Puzzle, Difficulty,
 // Check My Guesses, Hint, Solve It, Start Over, Copy Result, Quit) and Help (How to Play, Keyboard Shortcuts,
 // About Quillory). It holds the commands only; the window connects each action to what it does. Every menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "how_to_play_dialog.h"
 
 #include <QDialogButtonBox>

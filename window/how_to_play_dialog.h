@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How to Play: the puzzle's rules, as the engine words them, in a dialog of their own beside the window,
 // which stays in play while it is open, and a Close button. The dialog is as large as its text needs at the
 // width of about 70 characters, within the screen, where a scroll bar reaches the rest; it takes on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level that New Puzzle makes: Easy, Medium or Hard, one of three radio commands in the Game menu's
 // Difficulty submenu, Medium until the player chooses another. The choice is kept in the user's settings
 // and comes back in the next run; a setting that names no level reads as Medium.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "line_edit.h"
 
 #include <QAction>

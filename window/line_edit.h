@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line box that holds at most maxLength() characters, counted as fitting_text.h counts them (an emoji
 // is one), and cuts on whole characters. A paste (keyboard, menu or middle button), a drop, typing or an
 // input-method commit that would go past the limit takes as much as fits without splitting a surrogate pair,

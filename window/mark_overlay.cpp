@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mark_overlay.h"
 
 #include <QEvent>

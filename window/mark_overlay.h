@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A guess box's verdict mark, for the eye alone: drawn over the box's trailing end after the box has drawn
 // itself, with the box's text kept clear of it. It is no widget, so nothing of it enters the accessible tree,
 // where the box's description says the verdict; QLineEdit's own action icons are child widgets, which Qt's

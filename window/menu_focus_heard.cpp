@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menu_focus_heard.h"
 
 #include <QAccessible>

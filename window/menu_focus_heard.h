@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While one of the window's menus is open, assistive technology hears the focus move within the menus only.
 // Going from one menu to the next (F10 then Right, or a click on a menu then Left), Qt gives the keyboard's
 // focus back to the control that had it before the menu bar was used, and tells of that control as focused

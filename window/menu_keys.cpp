@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menu_keys.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys that open the window's menus, as the desktop's programs have them: F10 opens the first menu, and
 // Alt with a menu's underlined letter opens that menu, each with its first command chosen, so that a screen
 // reader says the menu and the command at once. The same keys work from a window of the game beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain text box that holds at most maxLength() characters, counted as fitting_text.h counts them (an emoji
 // is one), as TLineEdit does for one line, and cuts on whole characters: the statement, the instructions and
 // the answers. A paste (keyboard, menu or middle button), a drop, typing (Return's line break included) or an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours that read: WCAG 2's relative luminance and contrast ratio, and the colours that the window picks
 // from the palette so that they read in any colour scheme: the window's own, the caption's blue, and the
 // frames and focus rings of its controls, and the instructions' text. Pure functions of their arguments.

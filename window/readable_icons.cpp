@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readable_icons.h"
 
 #include <QAbstractButton>

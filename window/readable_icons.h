@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icons that show in any colour scheme: a dialog's buttons keep the style's icons only where an icon stands
 // out from the button's face, else they show their text alone. A style draws its standard icons, such as
 // Close's, in one set of colours whatever the palette, and a dark one vanishes on a black button.

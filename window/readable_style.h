@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's style, with frames and focus that show in any colour scheme: the one-line boxes' frames, the
 // buttons' and the check boxes' outlines are the controls' frame, and every focus ring, buttons' too, the
 // controls' focus ring (control_edges.h), a button's just inside its outline, clear of its text. Everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window follows its screen: moved to a screen of another scale or size, or when the size or scale of its
 // screen changes, it is placed again by the rule that it opened with, unless the player has resized,
 // maximised or restored it since it was last placed. Qt finishes its own handling of a move before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shortcuts_dialog.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard Shortcuts: every command of the menus with its keys, read from the commands themselves, so that
 // the list shows whatever keys the platform gave them, and after them the window's other keys, such as F10
 // and the buttons' mnemonics, each read from what it belongs to. A window of its own beside the game, as How

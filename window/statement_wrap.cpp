@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "statement_wrap.h"
 
 #include <QTextBlock>

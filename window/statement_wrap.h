@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the statement wraps. Qt wraps a paragraph by searching ahead of each line for a place to break it,
 // which costs time that grows with the square of a run with no place to break: a pasted megabyte with no
 // space would freeze the window for minutes, and so would words joined by no-break spaces. A statement with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "verdict_mark.h"
 
 #include <QIconEngine>

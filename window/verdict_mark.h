@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a guess box shows as the window draws it at the box's end: a mark told by its shape, not only by its
 // colour: a tick where the count holds, a cross where it does not, a question mark where the guess is no
 // number, and a five-pointed star, filled, where a hint revealed the word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "well_formed_utf8.h"
 
 namespace quillory {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A box's text as the engine reads it: UTF-8, with each lone surrogate, which UTF-8 cannot hold, as U+FFFD,
 // the replacement character, as the web page sends it too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text box's frame, drawn over its edge on whole device pixels: the control's frame, or its focus ring
 // while the box has the focus (control_edges.h). The style's own frame goes, as at fractional scales some of
 // its sides go missing.

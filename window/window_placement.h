@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: at its designed size, the menu bar above the design, its frame centred in the
 // screen's available area, where that size and the frame fit there; maximised otherwise, so that the window
 // manager or compositor fits it to the area, panels left out, and the design's scroll bars reach the rest. A

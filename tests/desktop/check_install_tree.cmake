@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs BUILD_DIR into an empty STAGE and fails unless exactly the files in EXPECTED arrive.
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless the manual page's .TH line names the page QUILLORY in section 6, and gives the release's DATE
 # (YYYY-MM-DD) as its date, "Quillory VERSION" as its source and "Games Manual" as its manual, each in its
 # place: man and mandoc show the date in the middle of the footer and the source at its left.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless the manual page shows what the window's FORM (as built) shows: the statement the window starts
 # with, line for line, in the page's no-fill block, and the instructions' largest count as the one up to
 # which "Solve it!" lists fillings; and unless every placeholder of the page was filled.

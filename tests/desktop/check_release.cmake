@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless debian/changelog follows the release that the AppStream metadata names (VERSION):
 # - the upstream version of its newest entry is the release's, whatever the entry's date (dch -r re-dates it at
 #   upload) and with or without a repack suffix (+ds, +dfsg, +repack, with an optional number);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comparisons of texts and answer lines too long to print: a failure gives both sizes and a short excerpt
 // about the first difference, never the texts themselves. For EXPECT_PRED_FORMAT2.
 #pragma once

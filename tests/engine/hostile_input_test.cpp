@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Huge and odd input through the real commands: every answer is the line the rules give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "how_to_play.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings shared by the engine tests: the statement and letters the window starts with.
 #pragma once
 

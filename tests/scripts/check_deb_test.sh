@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # scripts/check-deb.sh on a machine that lacks some of its tools: it names each missing command with the
 # package that gives it, says how to install them, and stops before it builds or runs anything. It runs from a
 # scratch copy of the checkout on a PATH of its own, where every command of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless every test of the build in BUILD_DIR carries one of the labels that say what it needs, which
 # the README, docs/packaging.md and debian/rules pick tests by.
 # Run: cmake -DCTEST=... -DBUILD_DIR=... -P check_test_labels.cmake

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # scripts/dev.sh as a newcomer meets it: with and without a display, root or sudo, and apt-get's success and
 # failure. Each case runs the script from a scratch copy of the checkout, with stand-ins for id, dpkg-query,
 # apt-get, apt-cache, sudo, cmake, ctest, xdg-open and the built program on a PATH of their own, and checks the script's

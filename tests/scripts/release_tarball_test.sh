@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The release tarball as another distribution meets it: packed by scripts/release-tarball.sh, unpacked on a
 # system without dpkg, configured, built and tested with the tests that need no display server:
 #   tests/scripts/release_tarball_test.sh SOURCE_DIR JOBS

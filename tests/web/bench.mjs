@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How quickly the page answers, in Debian's chromium or (QUILLORY_BROWSER=firefox) Firefox ESR, after the web
 // preset's build:
 //   node build-web/tests/web/bench.mjs [PAGE] [--start-up] [--loads=N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser that the page's tests and benchmark drive, Debian's own: QUILLORY_BROWSER names it, "chromium"
 // (the default, at CHROMIUM or /usr/bin/chromium) or "firefox" (Firefox ESR at FIREFOX or
 // /usr/bin/firefox-esr). playwright-core drives Chromium through its DevTools protocol and Firefox through

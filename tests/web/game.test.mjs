@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as the page holds it, in Debian's Chromium or Firefox ESR (QUILLORY_BROWSER, as browser.mjs reads
 // it): an engine of its own in the built page (QUILLORY_PAGE), whose game goes through history.state and back,
 // and whose fragment the browser's own URLSearchParams reads. Run by `ctest --preset web`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page in Debian's Chromium or Firefox ESR (QUILLORY_BROWSER, as browser.mjs reads it), opened from disk
 // as a user would. Run by `ctest --preset web`, which sets QUILLORY_PAGE (the built page), QUILLORY_SOURCE_DIR
 // (the checkout, for the window's layout and the engine tests' table of answers), and QUILLORY_HOMEPAGE and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installable site in Debian's Chromium, served over HTTP from localhost (a secure origin) by a server of
 // the test's own, as any static host would serve it. Run by `ctest --preset web`, which sets QUILLORY_SITE
 // (the built site folder), QUILLORY_SOURCE_DIR (the checkout, for the worker's template and the script that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour schemes that the window's tests and screenshots switch to besides the default one: qt6ct's
 // "darker" scheme, and a high-contrast one with white text on black, as GNOME's HighContrastInverse and
 // Windows' High Contrast Black have it, with a highlight of its own.

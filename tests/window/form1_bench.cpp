@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time from a click on "Solve it!" to the answers in the answer box, from a paste of one long line into the
 // statement until the window has drawn it, from a paste of 50 MB into each box until it has drawn it, from a
 // paste of short lines into each multi-line box, under, just over and far over its limit, until it has drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every window test starts from: the form shown and active, no settings kept from any run (the tests'
 // settings go to a folder of each test's own, never the user's), the application's palette as it was before
 // the test (restored after it, so that a test may switch the scheme), and the ways a test reaches the form's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What window/form1.ui declares, read as Qt's uic reads it, so that the tests hold the window to its layout
 // rather than to copies of its texts: each widget's string and boolean properties, and the tab order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A verdict mark's shape as a reader tells it: where the ink lies on a 3 x 3 grid over the ink's own bounds.
 // The tick leaves its top left and bottom right empty, the cross fills its four corners and its middle, the
 // question mark fills its top and its dot and leaves both bottom corners empty, the star fills its top's

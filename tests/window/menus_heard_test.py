@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The menus as a screen reader follows them: listens on AT-SPI, as Orca does, for the objects that the program
 says take the focus, while it opens and walks the menus by the keyboard. Each row of KEYS gives keys and the
 names that must be said to take the focus after its last key, in order, and nothing else: the menu that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's rules that need no window: readable colours, the statement's wrapping, how much of a text a
 // box takes, the text the engine is given, and how each verdict's mark is drawn.
 #include <QImage>

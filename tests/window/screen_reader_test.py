@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The window as a screen reader hears it: listens on AT-SPI, as Orca does, for what the program presents
 whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
 Check's line and that box's verdict; a press of "Solve it!" must present the fillings; New Puzzle, from the Game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the program's window to a PNG file:
 //   window_screenshot [--dark] [--check GUESS1 GUESS2 GUESS3] OUTPUT.png
 // --dark renders it under a dark colour scheme, and --check after a check of the three guesses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up as a benchmark sees it: the same start as main(), ending at the window's first
 // paint. With --empty, a plain window of the design's size instead, for comparison. Run many times by
 // hyperfine, for example:

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs a command on an X server of its own (Xvfb) under openbox, a window manager that frames the windows it
 # manages only once they are shown:
 #   tests/window/with_window_manager.sh WIDTHxHEIGHT COMMAND [ARGUMENT...]
