@@ -155,7 +155,7 @@ void BM_HintGameFirstStepLongStatement(benchmark::State& state) {
     const TGame fresh = FirstGame(settings);
     for (auto _ : state) {
         TGame game = fresh;
-        const THintAnswer hint = HintGame(game, settings, "", "", "");
+        THintAnswer hint = HintGame(game, settings, "", "", "");
         if (hint.Step != 1) {
             state.SkipWithError("the hint took no first step");
         }
