@@ -19,7 +19,7 @@ std::vector<std::string> HowToPlayLines() {
         "Hint tells, step by step, how one count stands, then writes it in, marked as revealed.",
         "Solve it! lists every filling.",
         "A new puzzle writes another statement, at the level you choose: Easy, Medium or Hard.",
-        "Today's puzzle is the same for every player that day.",
+        "Every player gets the same puzzle from Today's puzzle on the same day.",
         "Today's puzzle is numbered: Monday's is Easy, Tuesday to Friday's Medium, the weekend's Hard.",
         "Start over puts back the puzzle being played as it was given, with the guesses cleared.",
         "A solved puzzle's result can be shared with its link; it gives no answer away.",

@@ -26,7 +26,7 @@ TEST(HowToPlay, SaysWhatAPlayerDoesAndEveryRuleInShortSentences) {
         "Hint tells, step by step, how one count stands, then writes it in, marked as revealed.",
         "Solve it! lists every filling",
         "A new puzzle writes another statement, at the level you choose: Easy, Medium or Hard.",
-        "Today's puzzle is the same for every player",
+        "Every player gets the same puzzle from Today's puzzle on the same day.",
         "Today's puzzle is numbered",
         "Monday's is Easy, Tuesday to Friday's Medium, the weekend's Hard",
         "Start over puts back the puzzle being played as it was given",
