@@ -288,8 +288,11 @@ void TForm1::PlaceOnScreen() {
     const auto placement = quillory::PlaceWindow(screen()->availableGeometry(), PlacementFrame,
                                                  Design->minimumSize(), menuBarHeight);
     // Placed again on another screen, where the design fits, a window maximised by the last placement is
-    // restored first.
+    // restored first, to the placed geometry: given while the window is still maximised, it is the geometry
+    // that restoring gives back. Otherwise Qt 6.11 restores the geometry from the screen before, a moment
+    // later, and takes the window back to that screen with it.
     if (!placement.maximised && isMaximized()) {
+        setGeometry(placement.client);
         setWindowState(windowState() & ~Qt::WindowMaximized);
     }
     // Where no window manager maximises it, the window keeps this, the whole available area.
