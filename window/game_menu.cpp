@@ -63,6 +63,8 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
     TodaysPuzzle = AddCommand(*Game, QStringLiteral("&Today's Puzzle"), QStringLiteral("TodaysPuzzle"),
                               {QStringLiteral("go-jump-today"), QStringLiteral("x-office-calendar")},
                               QStringLiteral("The puzzle that every player gets today"));
+    // Ctrl+T and Ctrl+R: no text box of Qt's takes either, and no desktop binds them for itself.
+    TodaysPuzzle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Difficulty = Game->addMenu(QStringLiteral("&Difficulty"));
     Difficulty->setObjectName(QStringLiteral("DifficultyMenu"));
     Difficulty->setAccessibleName(QStringLiteral("Difficulty"));
@@ -89,6 +91,7 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
         AddCommand(*Game, QStringLiteral("Start &Over"), QStringLiteral("StartOver"),
                    {QStringLiteral("document-revert")},
                    QStringLiteral("Put back the puzzle being played as it was given, the guesses cleared"));
+    StartOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     Game->addSeparator();
     // Ctrl+C copies the text that a box has selected; with Shift, no desktop and no text box takes it.
     CopyResult = AddCommand(*Game, QStringLiteral("Copy &Result"), QStringLiteral("CopyResult"),

@@ -252,6 +252,8 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
         << "NewPuzzle" << keys("Ctrl+N") << true << answer + newPuzzle << newPuzzle;
     QTest::newRow("Today's Puzzle, menu")
         << "TodaysPuzzle" << click << false << answer + todaysPuzzle << todaysPuzzle;
+    QTest::newRow("Today's Puzzle, Ctrl+T in How to Play")
+        << "TodaysPuzzle" << keys("Ctrl+T") << true << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Today's Puzzle, F10 T")
         << "TodaysPuzzle" << keys("F10, T") << false << answer + todaysPuzzle << todaysPuzzle;
     QTest::newRow("Check, menu") << "Check" << click << false << answer + check << check;
@@ -272,6 +274,8 @@ void TGameTest::eachCommandRunsFromItsMenuAndItsKeys_data() {
     QTest::newRow("Solve, F5 in How to Play")
         << "Solve" << keys("F5") << true << answer + '\n' + solve << solve;
     QTest::newRow("Start Over, menu") << "StartOver" << click << false << answer + startOver << startOver;
+    QTest::newRow("Start Over, Ctrl+R")
+        << "StartOver" << keys("Ctrl+R") << false << answer + startOver << startOver;
     QTest::newRow("Start Over, Alt+G O")
         << "StartOver" << keys("Alt+G, O") << false << answer + startOver << startOver;
     QTest::newRow("Copy Result, menu") << "CopyResult" << click << false << answer + copied << copied;
@@ -769,9 +773,8 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
     QTest::addColumn<QString>("result");     // the first line, as filledIn takes it
     QTest::addColumn<QString>("level");      // the link's
     QTest::addColumn<bool>("todays");        // whether the link gives today's number
-    QTest::newRow("the first puzzle, unsolved")
-        << QStringList{} << "Quillory (Medium): not solved yet"
-        << "medium" << false;
+    QTest::newRow("the first puzzle, unsolved") << QStringList{} << "Quillory (Medium): not solved yet"
+                                                << "medium" << false;
     QTest::newRow("the first puzzle, solved, Hard chosen")
         << QStringList{"LevelHard", "check six 4 sixteen", "Hint", "check six 5 sixteen"}
         << "Quillory (Medium): solved in 2 checks with 1 hint"
@@ -781,12 +784,11 @@ void TGameTest::copyResultSharesTheGameWithoutItsAnswer_data() {
                                      << "Quillory No. {no}, {date}: solved in 1 check with 9 hints"
                                      << "medium" << true;
     QTest::newRow("today's, its letter rewritten")
-        << QStringList{"TodaysPuzzle", "letter Q"}
-        << "Quillory No. {no}, {date}: not solved yet"
+        << QStringList{"TodaysPuzzle", "letter Q"} << "Quillory No. {no}, {date}: not solved yet"
         << "medium" << false;
-    QTest::newRow("a made one, Easy") << QStringList{"LevelEasy", "NewPuzzle"}
-                                      << "Quillory (Easy): not solved yet"
-                                      << "easy" << false;
+    QTest::newRow("a made one, Easy")
+        << QStringList{"LevelEasy", "NewPuzzle"} << "Quillory (Easy): not solved yet"
+        << "easy" << false;
 }
 
 void TGameTest::copyResultSharesTheGameWithoutItsAnswer() {
@@ -835,13 +837,13 @@ void TGameTest::menusAreNamedForAssistiveTechnology_data() {
     QTest::newRow("Game") << "GameMenu"
                           << "Game"
                           << QStringList{"New Puzzle (Ctrl+N)",
-                                         "Today's Puzzle (Alt+T)",
+                                         "Today's Puzzle (Ctrl+T)",
                                          "Difficulty (Alt+D)",
                                          "",
                                          "Check My Guesses (F6)",
                                          "Hint (Ctrl+H)",
                                          "Solve It (F5)",
-                                         "Start Over (Alt+O)",
+                                         "Start Over (Ctrl+R)",
                                          "",
                                          "Copy Result (Ctrl+Shift+C)",
                                          "",
@@ -971,7 +973,7 @@ void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
     }
     withKeys.sort();
     QCOMPARE(withKeys, (QStringList{"Check My Guesses", "Copy Result", "Hint", "How to Play", "New Puzzle",
-                                    "Quit", "Solve It"}));
+                                    "Quit", "Solve It", "Start Over", "Today's Puzzle"}));
     // And the keys that no command holds, each beside what it does.
     for (const auto& [name, keys] : {std::pair{"Open the menus", "F10"}, std::pair{"Solve it!", "Alt+S"},
                                      std::pair{"Check my guesses", "Alt+C"}}) {
