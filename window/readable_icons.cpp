@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QVariant>
@@ -18,6 +19,22 @@ namespace {
 // The style's own icon, which the button keeps beside the one it shows.
 constexpr const char* StyleIcon = "quilloryStyleIcon";
 
+// The icon's shape in the button's text colour, which stands out from its face wherever its text does; drawn
+// for the common scales and the button's own.
+QIcon InTextColour(const QIcon& icon, const QAbstractButton& button) {
+    QIcon shape;
+    const QColor text = button.palette().color(QPalette::ButtonText);
+    for (const qreal scale : {1.0, 2.0, button.devicePixelRatioF()}) {
+        QPixmap pixmap = icon.pixmap(button.iconSize(), scale);
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), text);
+        painter.end();
+        shape.addPixmap(pixmap);
+    }
+    return shape;
+}
+
 void ShowReadableIcons(QWidget& dialog) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (!button->property(StyleIcon).isValid()) {
@@ -28,7 +45,9 @@ void ShowReadableIcons(QWidget& dialog) {
             continue;
         }
         const QImage drawn = icon.pixmap(button->iconSize(), button->devicePixelRatioF()).toImage();
-        button->setIcon(IconStandsOut(drawn, button->palette().color(QPalette::Button)) ? icon : QIcon());
+        button->setIcon(IconStandsOut(drawn, button->palette().color(QPalette::Button))
+                            ? icon
+                            : InTextColour(icon, *button));
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Icons that show in any colour scheme: a dialog's buttons keep the style's icons only where an icon stands
-// out from the button's face, else they show their text alone. A style draws its standard icons, such as
-// Close's, in one set of colours whatever the palette, and a dark one vanishes on a black button.
+// Icons that show in any colour scheme: a dialog's buttons keep the style's icons where an icon stands out
+// from the button's face, else they show its shape in the button's text colour. A style draws its standard
+// icons, such as Close's, in one set of colours whatever the palette, and a dark one vanishes on a black
+// button.
 #pragma once
 
 #include <QColor>
@@ -15,8 +16,8 @@ namespace quillory {
 // the face, as an outline or a fill that draws its shape does; an icon with no opaque pixel does not.
 [[nodiscard]] bool IconStandsOut(const QImage& icon, const QColor& face);
 
-// Keeps each button of the dialog to the icons that stand out from its face, now and whenever the palette
-// changes, putting an icon back where a later palette shows it.
+// Keeps each button of the dialog to icons that stand out from its face, now and whenever the palette
+// changes, putting the style's icon back where a later palette shows it.
 void KeepIconsReadable(QWidget& dialog);
 
 }  // namespace quillory

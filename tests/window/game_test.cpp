@@ -988,9 +988,9 @@ void TGameTest::keyboardShortcutsListsEveryCommandsKeys() {
     QVERIFY2(answer().contains(QStringLiteral("Six L's, five N's, sixteen vowels")), qPrintable(answer()));
 }
 
-// Each dialog's buttons show the style's icon wherever it stands out at 3:1 from their face, and only there:
-// in the high-contrast scheme, a button whose style icon vanishes on black shows its text alone. Run by CMake
-// under a window manager with GNOME's style of dialog buttons, which have icons.
+// Each dialog's buttons show the style's icon wherever it stands out at 3:1 from their face, and elsewhere
+// its shape in a colour that does: in the high-contrast scheme, the style's dark Close icon would vanish on
+// black. Run by CMake under a window manager with GNOME's style of dialog buttons, which have icons.
 void TGameTest::theDialogsIconsStandOutInEveryScheme_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QPalette>("scheme");
@@ -1030,12 +1030,16 @@ void TGameTest::theDialogsIconsStandOutInEveryScheme() {
                     button->text().contains(QLatin1String("Close")) ? QStyle::SP_DialogCloseButton
                                                                     : QStyle::SP_DialogOkButton,
                     nullptr, button);
+                const auto drawn = [button](const QIcon& icon) {
+                    return icon.pixmap(button->iconSize(), button->devicePixelRatioF()).toImage();
+                };
                 seen.append(QStringLiteral("%1: style icon %2, %3")
                                 .arg(button->text().remove(QLatin1Char('&')),
                                      standsOut(styleIcon) ? "stands out" : "vanishes",
-                                     button->icon().isNull()     ? "none shown"
-                                     : standsOut(button->icon()) ? "shown and standing out"
-                                                                 : "shown but vanishing"));
+                                     button->icon().isNull()                     ? "none shown"
+                                     : drawn(button->icon()) == drawn(styleIcon) ? "shown as the style's"
+                                     : standsOut(button->icon()) ? "another shown, standing out"
+                                                                 : "another shown, vanishing"));
             }
             dialog->reject();
         }
@@ -1044,8 +1048,8 @@ void TGameTest::theDialogsIconsStandOutInEveryScheme() {
     this->command(qPrintable(command))->trigger();
     QTRY_VERIFY(!seen.isEmpty());
     for (const QString& button : seen) {
-        QVERIFY2(button.endsWith(QLatin1String("stands out, shown and standing out")) ||
-                     button.endsWith(QLatin1String("vanishes, none shown")),
+        QVERIFY2(button.endsWith(QLatin1String("stands out, shown as the style's")) ||
+                     button.endsWith(QLatin1String("vanishes, another shown, standing out")),
                  qPrintable(button));
     }
 }
