@@ -115,6 +115,15 @@ TGameMenu::TGameMenu(QWidget* parent) : QMenuBar(parent) {
                        {QStringLiteral("help-about")},
                        QStringLiteral("The version, the licence and the web page"));
 
+    // The window has no status bar, whose row the design needs on a small screen: each item's status tip
+    // shows as its tooltip in the menu instead.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        menu->setToolTipsVisible(true);
+        for (QAction* action : menu->actions()) {
+            action->setToolTip(action->statusTip());
+        }
+    }
+
     // F10 opens the first menu, as in GNOME's and KDE's programs; Qt binds it to nothing.
     OpenMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(OpenMenus, &QShortcut::activated, this, [this] { quillory::OpenWithFirstCommand(*this, *Game); });

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,6 +67,7 @@ private slots:
     void copyResultSharesTheGameWithoutItsAnswer();
     void menusAreNamedForAssistiveTechnology_data();
     void menusAreNamedForAssistiveTechnology();
+    void eachMenuItemShowsItsStatusTip();
     void howToPlayShowsTheRulesBesideThePuzzle();
     void howToPlayShowsItsTextWhole_data();
     void howToPlayShowsItsTextWhole();
@@ -498,6 +500,29 @@ void TGameTest::newPuzzleMakesTheChosenLevel() {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(played(), expected);
+}
+
+// With no status bar to show them in, each item's status tip shows as its tooltip, where the pointer rests.
+void TGameTest::eachMenuItemShowsItsStatusTip() {
+    QStringList missing;
+    for (QMenu* menu : form->findChild<QMenuBar*>()->findChildren<QMenu*>()) {
+        menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QPoint middle = menu->actionGeometry(action).center();
+            QHelpEvent rest(QEvent::ToolTip, middle, menu->mapToGlobal(middle));
+            QCoreApplication::sendEvent(menu, &rest);
+            if (action->statusTip().isEmpty() || QToolTip::text() != action->statusTip()) {
+                missing.append(action->text().remove(QLatin1Char('&')) + ": \"" + QToolTip::text() + '"');
+            }
+            QToolTip::hideText();
+        }
+        menu->hide();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
 }
 
 // Each level is a radio item with its own mnemonic and a status tip, which assistive technology finds
