@@ -45,6 +45,12 @@ KEYS = [
     ("F10 Right Down Return Alt+G", ["Game", "New Puzzle"]),
     ("F10 Right Down Return F10 Right", ["Help", "How to Play"]),
 ]
+# (keys pressed at once, one after the other, and the names said to take the focus after them): a key that
+# moves on before the menu's first command has been said to take the focus leaves that command unsaid.
+QUICK_KEYS = [
+    ("F10 Down", ["Game", "Today's Puzzle"]),
+    ("Alt+H Down", ["Help", "Keyboard Shortcuts"]),
+]
 
 
 def application(name, seconds=20):
@@ -89,17 +95,25 @@ def main():
         GLib.timeout_add(20, check)
         loop.run()
 
-    def press(key):
-        """Presses the key and waits until the program has said what took the focus, if anything."""
-        before = len(focused)
+    def send(key):
         if key.startswith("Alt+"):
             Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
             Atspi.generate_keyboard_event(ord(key[len("Alt+"):].lower()), None, Atspi.KeySynthType.SYM)
             Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
         else:
             Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+
+    def press(key):
+        """Presses the key and waits until the program has said what took the focus, if anything."""
+        before = len(focused)
+        send(key)
         settle(before + (0 if key == "Escape" else 1))
         return before
+
+    def close_menus():
+        """Every menu closed, and the dialogs with them, so that the next row starts in the main window."""
+        for _ in range(3):
+            press("Escape")
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -122,9 +136,16 @@ def main():
                 if lead < COMMAND_AFTER_MENU:
                     failures.append(f"after {keys}: {heard[1]} said {lead:.3f} s after {heard[0]}, not"
                                     f" {COMMAND_AFTER_MENU} s or more")
-            # Every menu closed, and the dialogs with them, so that the next row starts in the main window.
-            for _ in range(3):
-                press("Escape")
+            close_menus()
+        for keys, expected in QUICK_KEYS:
+            first = len(focused)
+            for key in keys.split():
+                send(key)
+            settle(first + len(expected))
+            heard = focused[first:]
+            if heard != expected:
+                failures.append(f"after {keys} at once: {heard} said to take the focus, not {expected}")
+            close_menus()
     finally:
         program.terminate()
         program.wait()
