@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -114,30 +115,9 @@ public:
     }
 
     [[nodiscard]] QRect characterRect(int offset) const override {
-        // QLineEdit tells where a point falls in its text, not where a character lies: the character spans
-        // the points whose nearest cursor position is its own or the one after it, across the shown part of
-        // the box.
-        if (offset < 0 || offset >= characterCount()) {
-            return {};
-        }
-        const QRect shown = Box()->contentsRect();
-        const int middle = shown.center().y();
-        int left = -1;
-        int right = -1;
-        for (int x = shown.left(); x <= shown.right(); ++x) {
-            const int position = Box()->cursorPositionAt(QPoint(x, middle));
-            if (position == offset && left < 0) {
-                left = x;
-            }
-            if (position == offset + 1) {
-                right = x;
-            }
-        }
-        if (left < 0 || right < 0) {
-            return {};
-        }
-        const QRect character(QPoint(left, shown.top()), QPoint(right, shown.bottom()));
-        return {Box()->mapToGlobal(character.topLeft()), character.size()};
+        const QRect character = Box()->CharacterRect(offset);
+        return character.isNull() ? QRect()
+                                  : QRect(Box()->mapToGlobal(character.topLeft()), character.size());
     }
 
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
@@ -182,6 +162,28 @@ std::pair<qsizetype, qsizetype> Selection(const QLineEdit& box) {
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     quillory::InstallAccessibleInterface<TLineEdit, TLineEditAccessible>();
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+}
+
+QRect TLineEdit::CharacterRect(int offset) const {
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    // Either half of a surrogate pair lies where the whole character does.
+    int first = offset;
+    if (shown.at(first).isLowSurrogate() && first > 0 && shown.at(first - 1).isHighSurrogate()) {
+        --first;
+    }
+    const int length =
+        first + 1 < shown.size() && shown.at(first).isHighSurrogate() && shown.at(first + 1).isLowSurrogate()
+            ? 2
+            : 1;
+    // Measured from the cursor, which the box places wherever its text has scrolled to.
+    const QFontMetrics metrics(font());
+    const QRect cursor = cursorRect();
+    const int left = cursor.center().x() + metrics.horizontalAdvance(shown.left(first)) -
+                     metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {left, cursor.top(), metrics.horizontalAdvance(shown.mid(first, length)), cursor.height()};
 }
 
 qsizetype TLineEdit::Room() const {
