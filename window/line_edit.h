@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRect>
 
 class TLineEdit : public QLineEdit {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     // In place of QLineEdit's, which count code units.
     [[nodiscard]] int maxLength() const { return MaxLength; }
     void setMaxLength(int length) { MaxLength = length; }
+
+    // Where the character at the offset is drawn, in the box's coordinates; none for an offset outside the
+    // text.
+    [[nodiscard]] QRect CharacterRect(int offset) const;
 
 signals:
     void textCut();

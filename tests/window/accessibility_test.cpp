@@ -18,6 +18,8 @@ private slots:
     void eachGuessBoxIsNamedByItself();
     void assistiveTechnologySeesAWindowAPanelAndNoMarks();
     void theAccessibleTreeHasNoEmptyLayers();
+    void aLineBoxIsReadWhole_data();
+    void aLineBoxIsReadWhole();
 };
 
 void TAccessibilityTest::accessibleNamesSayWhatControlsAreFor_data() {
@@ -160,6 +162,43 @@ void TAccessibilityTest::theAccessibleTreeHasNoEmptyLayers() {
     };
     walk(window);
     QCOMPARE(noise, QStringList());
+}
+
+// A screen reader reads a box's line by the runs of text attributes about each offset, and finds a character
+// by where it lies: each character of a one-line box lies in the run at its offset, and at its own place.
+void TAccessibilityTest::aLineBoxIsReadWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a guess as a word") << "Edit3"
+                                       << "six";
+    QTest::newRow("a guess of one digit") << "Edit4"
+                                          << "0";
+    QTest::newRow("a tested letter") << "Edit1"
+                                     << "L";
+    QTest::newRow("an emoji") << "Edit5" << QString::fromUtf8("x\U0001F600y");
+}
+
+void TAccessibilityTest::aLineBoxIsReadWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    auto* edit = child<QLineEdit>(qPrintable(box));
+    edit->setText(text);
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->characterCount(), int(text.size()));
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        read->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(QStringLiteral("the run at %1 is %2 to %3").arg(offset).arg(start).arg(end)));
+        const QRect place = read->characterRect(offset);
+        QVERIFY2(!place.isEmpty(),
+                 qPrintable(QStringLiteral("no place for the character at %1").arg(offset)));
+        // Either half of the emoji's pair lies at the emoji's place, which begins at its first half.
+        const int character = text.at(offset).isLowSurrogate() ? offset - 1 : offset;
+        QCOMPARE(read->offsetAtPoint(place.center()), character);
+    }
 }
 
 QTEST_MAIN(TAccessibilityTest)

@@ -4,7 +4,10 @@
 says take the focus, while it opens and walks the menus by the keyboard. Each row of KEYS gives keys and the
 names that must be said to take the focus after its last key, in order, and nothing else: the menu that
 opens and its chosen command, never a control of the window behind the open menu. The last rows start from
-How to Play and Keyboard Shortcuts, from which the same keys open the main window's menus.
+How to Play and Keyboard Shortcuts, from which the same keys open the main window's menus. Where a menu opens
+with its command chosen, the menu must be said to take the focus at least COMMAND_AFTER_MENU seconds before the
+command: a screen reader that finds the command's report waiting when it comes to the menu's, as Orca does,
+passes over the menu's unspoken, and one that speaks the command cuts the menu's name short.
 
 Run: menus_heard_test.py PROGRAM, on an X display under a window manager, in a D-Bus session of its own
 started there (dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it
@@ -23,6 +26,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 KEYSYMS = {"F1": 0xFFBE, "F10": 0xFFC7, "Right": 0xFF53, "Left": 0xFF51, "Down": 0xFF54, "Up": 0xFF52,
            "Return": 0xFF0D, "Escape": 0xFF1B}
 ALT_MASK = 1 << 3  # X's Mod1, which Alt sets
+COMMAND_AFTER_MENU = 0.3  # seconds
 
 # (keys, the names said to take the focus after the last key)
 KEYS = [
@@ -41,6 +45,12 @@ KEYS = [
     ("F10 Right Down Return Alt+G", ["Game", "New Puzzle"]),
     ("F10 Right Down Return F10 Right", ["Help", "How to Play"]),
 ]
+# (keys pressed at once, one after the other, and the names said to take the focus after them): a key that
+# moves on before the menu's first command has been said to take the focus leaves that command unsaid.
+QUICK_KEYS = [
+    ("F10 Down", ["Game", "Today's Puzzle"]),
+    ("Alt+H Down", ["Help", "Keyboard Shortcuts"]),
+]
 
 
 def application(name, seconds=20):
@@ -57,15 +67,17 @@ def application(name, seconds=20):
 
 def main():
     focused = []
+    focused_at = []
 
     def on_focused(event):
         if event.detail1 == 1:
             focused.append(event.source.get_name())
+            focused_at.append(time.monotonic())
 
     listener = Atspi.EventListener.new(on_focused)
     listener.register("object:state-changed:focused")
 
-    def settle(heard_at_least, seconds=10, quiet=0.3):
+    def settle(heard_at_least, seconds=10, quiet=COMMAND_AFTER_MENU + 0.4):
         """Runs until heard_at_least names have been heard and nothing more for the quiet seconds."""
         loop = GLib.MainLoop()
         deadline = time.monotonic() + seconds
@@ -83,17 +95,25 @@ def main():
         GLib.timeout_add(20, check)
         loop.run()
 
-    def press(key):
-        """Presses the key and waits until the program has said what took the focus, if anything."""
-        before = len(focused)
+    def send(key):
         if key.startswith("Alt+"):
             Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
             Atspi.generate_keyboard_event(ord(key[len("Alt+"):].lower()), None, Atspi.KeySynthType.SYM)
             Atspi.generate_keyboard_event(ALT_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
         else:
             Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
+
+    def press(key):
+        """Presses the key and waits until the program has said what took the focus, if anything."""
+        before = len(focused)
+        send(key)
         settle(before + (0 if key == "Escape" else 1))
         return before
+
+    def close_menus():
+        """Every menu closed, and the dialogs with them, so that the next row starts in the main window."""
+        for _ in range(3):
+            press("Escape")
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -107,12 +127,25 @@ def main():
         for keys, expected in KEYS:
             for key in keys.split()[:-1]:
                 press(key)
-            heard = focused[press(keys.split()[-1]):]
+            first = press(keys.split()[-1])
+            heard = focused[first:]
             if heard != expected:
                 failures.append(f"after {keys}: {heard} said to take the focus, not {expected}")
-            # Every menu closed, and the dialogs with them, so that the next row starts in the main window.
-            for _ in range(3):
-                press("Escape")
+            elif len(heard) == 2:
+                lead = focused_at[first + 1] - focused_at[first]
+                if lead < COMMAND_AFTER_MENU:
+                    failures.append(f"after {keys}: {heard[1]} said {lead:.3f} s after {heard[0]}, not"
+                                    f" {COMMAND_AFTER_MENU} s or more")
+            close_menus()
+        for keys, expected in QUICK_KEYS:
+            first = len(focused)
+            for key in keys.split():
+                send(key)
+            settle(first + len(expected))
+            heard = focused[first:]
+            if heard != expected:
+                failures.append(f"after {keys} at once: {heard} said to take the focus, not {expected}")
+            close_menus()
     finally:
         program.terminate()
         program.wait()

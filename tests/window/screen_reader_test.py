@@ -4,7 +4,8 @@
 whatever has the focus, while it plays as a blind player would. Enter in the vowels' guess box must present
 Check's line and that box's verdict; a press of "Solve it!" must present the fillings; New Puzzle, from the Game
 menu, what the new puzzle asks for; and three Hints in a row, first what the statement holds without its number
-words and at the third the count that it fills in.
+words and at the third the count that it fills in. Last, the text boxes must give runs of text attributes that
+hold each character, from which a screen reader reads the line that it speaks.
 
 Run: screen_reader_test.py PROGRAM, on an X display, in a D-Bus session of its own started there
 (dbus-run-session), with AT-SPI's bus (at-spi2-core) and Python's GObject bindings for it (gir1.2-atspi-2.0,
@@ -35,6 +36,28 @@ def find(root, role, name, depth=0):
         if found is not None:
             return found
     return None
+
+
+# (box, named by the first tested letter where it holds {first}; the text to give it, or None to keep its own):
+# guess boxes with a word and with a numeral of one digit, a tested letter's box, and the statement, of several
+# lines.
+TEXT_RUNS = [
+    ("Guess for the count of {first}'s", "six"),
+    ("Guess for the count of vowels", "0"),
+    ("First tested letter", None),
+    ("Statement", None),
+]
+
+
+def run_faults(box):
+    """How the runs of text attributes about each offset of the box fail to hold it: every character lies in the
+    run at its offset."""
+    faults = []
+    for offset in range(Atspi.Text.get_character_count(box)):
+        run = Atspi.Text.get_attribute_run(box, offset, False)
+        if not run.start_offset <= offset < run.end_offset:
+            faults.append(f"the run at {offset} is {run.start_offset} to {run.end_offset}")
+    return faults[:3]
 
 
 def text_of(accessible):
@@ -151,6 +174,16 @@ def main():
             expected = f"Hint: the count of {count} is {text_of(find(app, Atspi.Role.TEXT, box))}."
             if not hinted[2].startswith(expected + " ") or f"{count[0].upper()}{count[1:]}: revealed by a hint." not in hinted[2]:
                 failures.append(f"after the third Hint: {hinted[2]!r}, not {expected!r} and its mark, as its box holds it")
+
+        # Each box's text as a screen reader reads a line: by the runs of text attributes about each offset.
+        for name, text in TEXT_RUNS:
+            name = name.format(first=letters[0])
+            box = find(app, Atspi.Role.TEXT, name)
+            if box is None:
+                sys.exit(f"the box {name!r} is missing from the accessible tree")
+            if text is not None:
+                Atspi.EditableText.set_text_contents(box, text)
+            failures.extend(f"{name} holding {text_of(box)!r}: {fault}" for fault in run_faults(box))
     finally:
         program.terminate()
         program.wait()
