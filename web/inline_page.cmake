@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
-# ENGINE_WASM (in base 85, below), the page's SCRIPT (the style and the script shortened as said below), the
+# ENGINE_WASM (in base 85, below), the page's SCRIPT (the style and the scripts shortened as said below), the
 # content security POLICY, and the HOMEPAGE, the CAPTION and the texts of the files STATEMENT and INSTRUCTIONS,
 # the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and
 # SITE_SCRIPT a script for the end of the body; without them those places stay empty.
@@ -43,15 +43,21 @@ if(tail GREATER 0)
     string(SUBSTRING "${encoded}" 0 ${length} encoded)
 endif()
 set(wasm "${encoded}")
-# What the browser needs of the script and the style, which are written for their readers: each line without its
+# What the browser needs of the scripts and the style, which are written for their readers: each line without its
 # indentation, and without the lines that are empty or only a comment ("//" lines in the script, lines of a
 # "/* */" block in the style, whose comments start and end lines of their own) or a comment after a statement's
 # semicolon in the script; in the style, no space beside a brace, a colon, a semicolon or a comma, as no
 # selector of it starts with a colon. No string in either spans lines.
-string(REGEX REPLACE "\n[ ]+" "\n" script "\n${script}")
-string(REGEX REPLACE "\n//[^\n]*" "" script "${script}")
-string(REGEX REPLACE ";  // [^\n]*" ";" script "${script}")
-string(REGEX REPLACE "\n\n+" "\n" script "${script}")
+function(shorten_script variable)
+    set(text "${${variable}}")
+    string(REGEX REPLACE "\n[ ]+" "\n" text "\n${text}")
+    string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
+    string(REGEX REPLACE ";  // [^\n]*" ";" text "${text}")
+    string(REGEX REPLACE "\n\n+" "\n" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+shorten_script(engine)
+shorten_script(script)
 string(REGEX REPLACE "\n[ ]+" "\n" style "\n${style}")
 string(REGEX REPLACE "\n/[*]([^*]|[*][^/])*[*]/" "" style "${style}")
 string(REGEX REPLACE "[ ]*([{}:;,])[ \n]*" "\\1" style "${style}")
