@@ -12,16 +12,21 @@
 // "Hard"), year, month, day, dayNumber, checks, hints, the three revealed words, hintBox, hintStep, solved,
 // solvedChecks, solvedHints. A mark is named as in the engine ("Holds", "Revealed", "None"...).
 // Each command below names its arguments, then "->" and its answer's texts:
-//   solve(puzzle) -> lines;  longestText(box) -> number;  textCutLine(box) -> line (box: TInputBox's value);
-//   announcement(line...) -> announcement;  guessBoxName(letter1, letter2, count) -> name;
-//   howToPlayLines() -> line...;  startOverLine, unreadableLinkLine, linkDirectionControlsLine,
-//   resultCopiedLine, resultToCopyLine() -> line;
+//   solve(puzzle) -> lines
+//   longestText(box), textCutLine(box) -> the limit, the line (box: TInputBox's value)
+//   announcement(line...) -> announcement
+//   guessBoxName(letter1, letter2, count) -> name
+//   howToPlayLines() -> line...
+//   startOverLine, unreadableLinkLine, linkDirectionControlsLine, resultCopiedLine,
+//   resultToCopyLine() -> line
 //   firstGame(puzzle), madeGame(shown puzzle, level, seed), dayGame(year, month, day),
-//   linkedGame(puzzle, level, dayNumber), startOver(game) -> game;
-//   gameLine(game) -> line;  shareText(game, link) -> text;  puzzleFragment(shown puzzle, game, level) ->
-//   "#s=..."; checkGame(shown puzzle, game, guess1, guess2, guess3) -> game, lines, 3 marks, their 3 words,
-//   heard...; hintGame(same) -> game, lines, step, box, word, 3 marks, their 3 words, heard...;
-//   standingMarks(same) -> 3 marks, their 3 words.
+//   linkedGame(puzzle, level, dayNumber), startOver(game) -> game
+//   gameLine(game) -> line
+//   shareText(game, link) -> text
+//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=..."
+//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> game, lines, 3 marks, their 3 words, heard...
+//   hintGame(as checkGame) -> game, lines, step, box, word, 3 marks, their 3 words, heard...
+//   standingMarks(as checkGame) -> 3 marks, their 3 words
 // lines are the answer box's lines joined with line feeds; a mark's words are empty for "None"; heard is a
 // line for each mark, by its count's name, for assistive technology.
 #include <emscripten/emscripten.h>

@@ -7,8 +7,8 @@
 "use strict";
 
 async function createQuilloryEngine({ wasmBinary }) {
-  // The module's only imports: the C library's exit, which a failed check of the library's own takes, and
-  // its word of a grown memory, which needs nothing done, as every view of the memory below is made afresh.
+  // The module's only imports: the C library's exit, which only an abort of the engine reaches, and its word
+  // of a grown memory, which needs nothing done, as every view of the memory below is made afresh.
   const imports = {
     env: { emscripten_notify_memory_growth: () => {} },
     wasi_snapshot_preview1: {
