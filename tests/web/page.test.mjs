@@ -747,6 +747,26 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.context().close();
   });
 
+  test("reads its engine's WebAssembly where the browser cannot read base64 natively", async () => {
+    const p = await openPage({}, () => {
+      window.nativeFromBase64 = Uint8Array.fromBase64;
+      delete Uint8Array.fromBase64;
+    });
+    await p.click("#SolveitBtn");
+    assert.match(await p.inputValue("#Memo3"), /^\nSix L's, five N's/);
+    // Byte for byte what the browser's own reading gives.
+    const read = await p.evaluate(() => {
+      const fallback = engineOptions().wasmBinary;
+      Uint8Array.fromBase64 = window.nativeFromBase64;
+      const native = engineOptions().wasmBinary;
+      const differsAt = native.findIndex((byte, k) => byte !== fallback[k]);
+      return { head: [...fallback.subarray(0, 4)], lengths: [fallback.length, native.length], differsAt };
+    });
+    assert.deepEqual(read.head, [0, 0x61, 0x73, 0x6d], "no WebAssembly module's magic number");
+    assert.deepEqual([read.lengths[0], read.differsAt], [read.lengths[1], -1], "the two readings differ");
+    await p.context().close();
+  });
+
   const cannotRun = [
     ["has no WebAssembly", () => { delete window.WebAssembly; }, /no WebAssembly/],
     ["cannot load the engine", () => { WebAssembly.instantiate = () => Promise.reject(new Error("blocked")); }, /could not start/],
