@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The engine as the page calls it: createQuilloryEngine({ wasmBinary }) instantiates the engine's
-// WebAssembly (its bytes, or the module already compiled from them) and gives a promise of an object with a
-// function for each of the engine's commands, which take and give JavaScript values: strings, numbers,
-// booleans, and the game as a plain object that the page may keep in history.state. bindings.cpp lists the
-// commands and the texts that cross for each; each text crosses as UTF-8.
+// WebAssembly from its bytes and gives a promise of an object with a function for each of the engine's
+// commands, which take and give JavaScript values: strings, numbers, booleans, and the game as a plain object
+// that the page may keep in history.state. bindings.cpp lists the commands and the texts that cross for each;
+// each text crosses as UTF-8.
 "use strict";
 
 async function createQuilloryEngine({ wasmBinary }) {
@@ -17,8 +17,16 @@ async function createQuilloryEngine({ wasmBinary }) {
       },
     },
   };
-  const module = wasmBinary instanceof WebAssembly.Module ? wasmBinary : await WebAssembly.compile(wasmBinary);
-  const { exports } = await WebAssembly.instantiate(module, imports);
+  // At once, on the page's own thread, where the browser allows it: a millisecond or two, in which the engine
+  // is ready before the page is first laid out. A browser that refuses to compile so large a module there,
+  // as older Chrome does, compiles it off that thread.
+  let instance;
+  try {
+    instance = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports);
+  } catch {
+    ({ instance } = await WebAssembly.instantiate(wasmBinary, imports));
+  }
+  const { exports } = instance;
   exports._initialize();
 
   const encoder = new TextEncoder();

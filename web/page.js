@@ -19,8 +19,7 @@ function engineOptions() {
   return { wasmBinary: bytes };
 }
 
-// The engine starts first: it compiles off the page's own thread while the rest of this script runs and the
-// page is laid out, and is started once both are done.
+// The engine loads first, and the page starts it once this script has run (below).
 const engineLoading = typeof WebAssembly === "object" ? createQuilloryEngine(engineOptions()) : null;
 
 const byId = (id) => document.getElementById(id);

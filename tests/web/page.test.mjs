@@ -721,8 +721,20 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     });
   }
 
-  test("keeps its buttons disabled until the engine has loaded", async () => {
+  test("has its buttons enabled once the document has been read, the engine loaded on the page's thread", async () => {
     const p = await openPage({}, () => {
+      document.addEventListener("DOMContentLoaded", () => {
+        window.disabledWhenRead = ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled);
+      });
+    });
+    assert.deepEqual(await p.evaluate(() => window.disabledWhenRead), [false, false]);
+    await p.context().close();
+  });
+
+  test("keeps its buttons disabled until the engine has loaded, where it loads off the page's thread", async () => {
+    const p = await openPage({}, () => {
+      // As a browser that compiles no large module on the page's own thread.
+      WebAssembly.Module = function () { throw new RangeError("too large to compile here"); };
       const instantiate = WebAssembly.instantiate;
       WebAssembly.instantiate = (...args) => new Promise((resolve) => { window.loadEngine = () => resolve(instantiate(...args)); });
     }, false);
@@ -769,7 +781,10 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
 
   const cannotRun = [
     ["has no WebAssembly", () => { delete window.WebAssembly; }, /no WebAssembly/],
-    ["cannot load the engine", () => { WebAssembly.instantiate = () => Promise.reject(new Error("blocked")); }, /could not start/],
+    ["cannot load the engine", () => {
+      WebAssembly.Module = function () { throw new Error("blocked"); };
+      WebAssembly.instantiate = () => Promise.reject(new Error("blocked"));
+    }, /could not start/],
   ];
   for (const [what, setUp, said] of cannotRun) {
     test(`says so, and keeps its buttons disabled, where the browser ${what}`, async () => {
