@@ -117,3 +117,22 @@ async function createQuilloryEngine({ wasmBinary }) {
     standingMarks: (...values) => readMarks(play("standingMarks", values)),
   };
 }
+
+// The engine's WebAssembly, which the page carries as the text of a data block, in base64
+// (inline_page.cmake): read natively where the browser can, else through atob and a byte at a time, several
+// times slower.
+function engineOptions() {
+  const base64 = document.getElementById("EngineWasm").textContent;
+  if (Uint8Array.fromBase64) {
+    return { wasmBinary: Uint8Array.fromBase64(base64) };
+  }
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let at = 0; at < text.length; ++at) {
+    bytes[at] = text.charCodeAt(at);
+  }
+  return { wasmBinary: bytes };
+}
+
+// The engine loads at once, before the page's script is read, which starts it.
+const engineLoading = typeof WebAssembly === "object" ? createQuilloryEngine(engineOptions()) : null;

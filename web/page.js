@@ -5,23 +5,6 @@
 // without a fallback.
 "use strict";
 
-// The engine's WebAssembly, which the page carries as text, in base64 (inline_page.cmake): read natively
-// where the browser can, else through atob and a byte at a time, several times slower.
-function engineOptions() {
-  if (Uint8Array.fromBase64) {
-    return { wasmBinary: Uint8Array.fromBase64(ENGINE_WASM_TEXT) };
-  }
-  const text = atob(ENGINE_WASM_TEXT);
-  const bytes = new Uint8Array(text.length);
-  for (let at = 0; at < text.length; ++at) {
-    bytes[at] = text.charCodeAt(at);
-  }
-  return { wasmBinary: bytes };
-}
-
-// The engine loads first, and the page starts it once this script has run (below).
-const engineLoading = typeof WebAssembly === "object" ? createQuilloryEngine(engineOptions()) : null;
-
 const byId = (id) => document.getElementById(id);
 const instructions = byId("Memo2");
 const statement = byId("Memo1");
