@@ -3,7 +3,8 @@
 # ENGINE_WASM (in base64, below), the page's SCRIPT (the style and the scripts shortened as said below), the
 # content security POLICY, and the HOMEPAGE, the CAPTION and the texts of the files STATEMENT and INSTRUCTIONS,
 # the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and
-# SITE_SCRIPT a script for the end of the body; without them those places stay empty.
+# SITE_SCRIPT a script for the body, run before the engine's and the page's, so that it adds no work to the
+# task that ends the page's loading; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)

@@ -102,7 +102,9 @@ function fitHeight(box, edited = false) {
   fittedLength.set(box, box.value.length);
   const tallest = parseFloat(getComputedStyle(box).maxHeight);  // NaN, so never reached, for "none"
   const overflowsAtTallest = box.offsetHeight >= tallest - 1 && box.scrollHeight > box.clientHeight;
-  if (!edited || (shrunk && !overflowsAtTallest)) {
+  // A box with no height of its own set is at its rows' height already: setting it again would lay the page
+  // out once more.
+  if ((!edited || (shrunk && !overflowsAtTallest)) && box.style.height !== "") {
     box.style.height = "auto";
   }
   if (box.scrollHeight > box.clientHeight) {
