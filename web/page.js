@@ -360,9 +360,11 @@ function start(engine) {
   let dragSource = null;
   let dropIsCopy = false;
   for (const [box, kind] of textBoxes) {
-    const longest = engine.longestText(engine.InputBox[kind]);
-    const line = engine.textCutLine(engine.InputBox[kind]);
+    // The box's limit, asked of the engine when the box is first edited, so that the page is ready sooner.
+    let limit;
+    const longest = () => (limit ??= engine.longestText(engine.InputBox[kind]));
     const cut = () => {
+      const line = engine.textCutLine(engine.InputBox[kind]);
       if (box !== answers) {
         show(line, [line]);
         return;
@@ -373,7 +375,7 @@ function start(engine) {
     // What the box keeps of its text when an insertion takes the place of its selection.
     const keptUnits = () => box.value.length - (box.selectionEnd - box.selectionStart);
     // Never below nothing: the answer box's cut line goes past its limit.
-    const roomBeside = (kept) => Math.max(0, longest - characterCount(kept));
+    const roomBeside = (kept) => Math.max(0, longest() - characterCount(kept));
     const room = () => roomBeside(box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd));
     // What of an insertion fits in `space` characters. A text area holds each line break as one character,
     // whatever the clipboard held. Each character takes at most two code units, so twice the room and one more
@@ -409,7 +411,7 @@ function start(engine) {
       const lineBreak = event.inputType === "insertLineBreak" || event.inputType === "insertParagraph";
       const inserted = lineBreak ? "\n" : event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
       // No more characters than code units: a text that fits so needs no count.
-      if (keptUnits() + inserted.length <= longest) {
+      if (keptUnits() + inserted.length <= longest()) {
         return;
       }
       // Half of a surrogate pair that completes one beside the selection adds no character: Firefox types
