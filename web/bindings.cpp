@@ -1,35 +1,42 @@
 // SPDX-License-Identifier: MIT
-// The page's way into the engine: Solve, with the controls' values in and the answer box's text out; the
-// game that the page plays, with its commands and their lines; how to play; each box's limit and the line
-// that says a text was cut to it, and the links' lines; the guess boxes' names; and the brief announcement of
-// an answer.
-// Strings cross as UTF-8. A puzzle comes in as six arguments, statement, letter1, letter2, countLetter1,
-// countLetter2, countVowels, before any others, and goes out as an object with those six fields. A game's
-// marks cross by their names in the engine ("Holds", "Revealed", "None"), and so do its origin ("First",
-// "Made", "Day", "Link") and its levels ("Easy", "Medium", "Hard").
+// The page's way into the engine: plain exported functions that take their arguments and give their answer
+// as lists of UTF-8 texts, which the page's engine script (engine.js) turns into and from JavaScript values.
 //
-// The game is a plain object, so that the page can keep it in history.state: {given (a puzzle), origin,
-// level, date: {year, month, day}, dayNumber, checks, hints, revealed: [three words], hintBox, hintStep,
-// solved, solvedChecks, solvedHints}. The page passes it back as it got it, and each command that changes it
-// returns the changed game:
+// A call: the script asks quillory_argument(bytes) for room for each argument in turn and writes its UTF-8
+// there, then calls the command, which reads the arguments in order, forgets them, and leaves its answer's
+// texts for quillory_answer_count, quillory_answer_text(k) and quillory_answer_bytes(k) until the next
+// command. A flag is "1" for true and anything else for false; a number is written in decimal.
+//
+// A puzzle is six texts: statement, letter1, letter2, countLetter1, countLetter2, countVowels. A game is its
+// puzzle as given and then, one text each: origin ("First", "Made", "Day", "Link"), level ("Easy", "Medium",
+// "Hard"), year, month, day, dayNumber, checks, hints, the three revealed words, hintBox, hintStep, solved,
+// solvedChecks, solvedHints. A mark is named as in the engine ("Holds", "Revealed", "None"...).
+// Each command below names its arguments, then "->" and its answer's texts:
+//   solve(puzzle) -> lines
+//   longestText(box), textCutLine(box) -> the limit, the line (box: TInputBox's value)
+//   announcement(line...) -> announcement
+//   guessBoxName(letter1, letter2, count) -> name
+//   howToPlayLines() -> line...
+//   startOverLine, unreadableLinkLine, linkDirectionControlsLine, resultCopiedLine,
+//   resultToCopyLine() -> line
 //   firstGame(puzzle), madeGame(shown puzzle, level, seed), dayGame(year, month, day),
-//   linkedGame(puzzle, level, dayNumber), startOver(game) -> game;
-//   gameLine(game), shareText(game, link) -> string; resultCopiedLine(), resultToCopyLine() -> the lines
-//   that say the result is copied, or is there to copy by hand;
-//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, marks, said, heard};
-//   hintGame(shown puzzle, game, guess1, guess2, guess3) -> {game, lines, step, box, word, marks, said,
-//   heard}; standingMarks(shown puzzle, game, guess1, guess2, guess3) -> {marks, said};
-//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=...".
-// lines are the answer box's lines joined with line feeds; marks are what each guess box shows, by name, and
-// said their words (empty for "None"); heard is a line for each mark, by its count's name, for assistive
-// technology.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+//   linkedGame(puzzle, level, dayNumber), startOver(game) -> game
+//   gameLine(game) -> line
+//   shareText(game, link) -> text
+//   puzzleFragment(shown puzzle, game, chosen level) -> "#s=..."
+//   checkGame(shown puzzle, game, guess1, guess2, guess3) -> game, lines, 3 marks, their 3 words, heard...
+//   hintGame(as checkGame) -> game, lines, step, box, word, 3 marks, their 3 words, heard...
+//   standingMarks(as checkGame) -> 3 marks, their 3 words
+// lines are the answer box's lines joined with line feeds; a mark's words are empty for "None"; heard is a
+// line for each mark, by its count's name, for assistive technology.
+#include <emscripten/emscripten.h>
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "announcement.h"
@@ -43,19 +50,119 @@
 
 namespace {
 
+using quillory::TGame;
+using quillory::TGuessMark;
+using quillory::TPuzzleOrigin;
 using quillory::TPuzzleSettings;
 
-// A command on the puzzle, bound for the page: the puzzle's six arguments, then the command's own.
-template <auto Command>
-struct OnPuzzle;
+std::vector<std::string> Arguments;
+std::size_t NextArgument = 0;
+std::vector<std::string> Answer;
 
-template <typename Result, typename... Rest, Result (*Command)(const TPuzzleSettings&, Rest...)>
-struct OnPuzzle<Command> {
-    static Result Call(const std::string& statement, const std::string& letter1, const std::string& letter2,
-                       bool countLetter1, bool countLetter2, bool countVowels, Rest... rest) {
-        return Command({statement, letter1, letter2, countLetter1, countLetter2, countVowels}, rest...);
+std::string TakeText() {
+    return NextArgument < Arguments.size() ? std::move(Arguments[NextArgument++]) : std::string();
+}
+
+template <typename Number>
+Number TakeNumber() {
+    const std::string text = TakeText();
+    Number number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+bool TakeFlag() {
+    return TakeText() == "1";
+}
+
+TPuzzleSettings TakePuzzle() {
+    TPuzzleSettings puzzle;
+    puzzle.Sentence = TakeText();
+    puzzle.Letter1Text = TakeText();
+    puzzle.Letter2Text = TakeText();
+    puzzle.CountLetter1 = TakeFlag();
+    puzzle.CountLetter2 = TakeFlag();
+    puzzle.CountVowels = TakeFlag();
+    return puzzle;
+}
+
+constexpr std::array<std::string_view, 4> OriginNames{"First", "Made", "Day", "Link"};
+
+TGame TakeGame() {
+    TGame game;
+    game.Given = TakePuzzle();
+    const std::string origin = TakeText();
+    for (std::size_t k = 0; k < OriginNames.size(); ++k) {
+        if (origin == OriginNames[k]) {
+            game.Origin = static_cast<TPuzzleOrigin>(k);
+        }
     }
-};
+    game.Level = quillory::LevelFromName(TakeText());
+    game.Date.Year = TakeNumber<std::int32_t>();
+    game.Date.Month = TakeNumber<std::int32_t>();
+    game.Date.Day = TakeNumber<std::int32_t>();
+    game.DayNumber = TakeNumber<std::int64_t>();
+    game.Checks = TakeNumber<std::int32_t>();
+    game.Hints = TakeNumber<std::int32_t>();
+    for (std::string& word : game.Revealed) {
+        word = TakeText();
+    }
+    game.HintBox = TakeNumber<std::size_t>();
+    game.HintStep = TakeNumber<std::int32_t>();
+    game.Solved = TakeFlag();
+    game.SolvedChecks = TakeNumber<std::int32_t>();
+    game.SolvedHints = TakeNumber<std::int32_t>();
+    return game;
+}
+
+// Ends the reading of a command's arguments and starts its answer.
+void StartAnswer() {
+    Arguments.clear();
+    NextArgument = 0;
+    Answer.clear();
+}
+
+void Give(std::string text) {
+    Answer.push_back(std::move(text));
+}
+
+template <typename Number>
+void GiveNumber(Number number) {
+    Give(std::to_string(number));
+}
+
+void GiveFlag(bool flag) {
+    Give(flag ? "1" : "0");
+}
+
+void GivePuzzle(const TPuzzleSettings& puzzle) {
+    Give(puzzle.Sentence);
+    Give(puzzle.Letter1Text);
+    Give(puzzle.Letter2Text);
+    GiveFlag(puzzle.CountLetter1);
+    GiveFlag(puzzle.CountLetter2);
+    GiveFlag(puzzle.CountVowels);
+}
+
+void GiveGame(const TGame& game) {
+    GivePuzzle(game.Given);
+    Give(std::string(OriginNames[static_cast<std::size_t>(game.Origin)]));
+    Give(quillory::LevelName(game.Level));
+    GiveNumber(game.Date.Year);
+    GiveNumber(game.Date.Month);
+    GiveNumber(game.Date.Day);
+    GiveNumber(game.DayNumber);
+    GiveNumber(game.Checks);
+    GiveNumber(game.Hints);
+    for (const std::string& word : game.Revealed) {
+        Give(word);
+    }
+    GiveNumber(game.HintBox);
+    GiveNumber(game.HintStep);
+    GiveFlag(game.Solved);
+    GiveNumber(game.SolvedChecks);
+    GiveNumber(game.SolvedHints);
+}
 
 // The answer lines as the answer box shows them: one after another, separated by line feeds.
 std::string Joined(const std::vector<std::string>& lines) {
@@ -69,46 +176,7 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Solve(const TPuzzleSettings& settings) {
-    quillory::TWordCountRec sentenceTally;
-    quillory::TWordTable wordTable;
-    return Joined(quillory::SolvePuzzle(settings, sentenceTally, wordTable));
-}
-
-using ThreeTexts = std::array<std::string, 3>;
-
-std::string StartOverLine() {
-    return quillory::StartOverLine;
-}
-
-std::string ResultCopiedLine() {
-    return quillory::ResultCopiedLine;
-}
-
-std::string ResultToCopyLine() {
-    return quillory::ResultToCopyLine;
-}
-
-emscripten::val HowToPlayLines() {
-    return emscripten::val::array(quillory::HowToPlayLines());
-}
-
-// The name of the guess box for count 0, 1 or 2, after the letters' boxes.
-std::string GuessBoxName(const std::string& letter1, const std::string& letter2, std::size_t count) {
-    return quillory::GuessBoxName({{}, letter1, letter2}, count);
-}
-
-// The brief announcement of the answer lines, given as an array of strings.
-std::string Announcement(const emscripten::val& lines) {
-    return quillory::BriefAnnouncement(emscripten::vecFromJSArray<std::string>(lines));
-}
-
-using quillory::TGame;
-using quillory::TGuessMark;
-using quillory::TLevel;
-using quillory::TPuzzleOrigin;
-
-const char* GuessMarkName(TGuessMark mark) {
+constexpr std::string_view GuessMarkName(TGuessMark mark) {
     switch (mark) {
         case TGuessMark::None:
             break;
@@ -124,220 +192,211 @@ const char* GuessMarkName(TGuessMark mark) {
     return "None";
 }
 
-constexpr std::array<TPuzzleOrigin, 4> Origins{TPuzzleOrigin::First, TPuzzleOrigin::Made, TPuzzleOrigin::Day,
-                                               TPuzzleOrigin::Link};
-
-const char* OriginName(TPuzzleOrigin origin) {
-    switch (origin) {
-        case TPuzzleOrigin::First:
-            break;
-        case TPuzzleOrigin::Made:
-            return "Made";
-        case TPuzzleOrigin::Day:
-            return "Day";
-        case TPuzzleOrigin::Link:
-            return "Link";
+void GiveMarks(const std::array<TGuessMark, 3>& marks) {
+    for (const TGuessMark mark : marks) {
+        Give(std::string(GuessMarkName(mark)));
     }
-    return "First";
-}
-
-// The game's fields that have no type of their own in JavaScript, by name or as a number.
-std::string GameOrigin(const TGame& game) {
-    return OriginName(game.Origin);
-}
-
-void SetGameOrigin(TGame& game, std::string name) {
-    for (const TPuzzleOrigin origin : Origins) {
-        if (name == OriginName(origin)) {
-            game.Origin = origin;
-        }
+    for (const TGuessMark mark : marks) {
+        Give(quillory::GuessMarkText(mark));
     }
 }
 
-std::string GameLevel(const TGame& game) {
-    return quillory::LevelName(game.Level);
-}
-
-void SetGameLevel(TGame& game, std::string name) {
-    game.Level = quillory::LevelFromName(name);
-}
-
-// A JavaScript number holds every day number exactly.
-double GameDayNumber(const TGame& game) {
-    return static_cast<double>(game.DayNumber);
-}
-
-void SetGameDayNumber(TGame& game, double number) {
-    game.DayNumber = static_cast<std::int64_t>(number);
-}
-
-struct GameAnswer {
-    TGame game;
-    std::string lines;
-    ThreeTexts marks;
-    ThreeTexts said;
-    emscripten::val heard = emscripten::val::array();
+// The shown puzzle, the game and the three guesses that a check, a hint and the standing marks read.
+struct TPlay {
+    TPuzzleSettings Shown;
+    TGame Game;
+    std::array<std::string, 3> Guesses;
 };
 
-struct GameHintAnswer {
-    TGame game;
-    std::string lines;
-    std::int32_t step = 0;
-    std::size_t box = 0;
-    std::string word;
-    ThreeTexts marks;
-    ThreeTexts said;
-    emscripten::val heard = emscripten::val::array();
-};
-
-void NameMarks(const std::array<TGuessMark, 3>& marks, ThreeTexts& names, ThreeTexts& said) {
-    for (std::size_t k = 0; k < marks.size(); ++k) {
-        names[k] = GuessMarkName(marks[k]);
-        said[k] = quillory::GuessMarkText(marks[k]);
+TPlay TakePlay() {
+    TPlay play{TakePuzzle(), TakeGame(), {}};
+    for (std::string& guess : play.Guesses) {
+        guess = TakeText();
     }
+    return play;
 }
 
-TGame FirstGame(const TPuzzleSettings& puzzle) {
-    return quillory::FirstGame(puzzle);
-}
-
-TGame MadeGame(const TPuzzleSettings& shown, const std::string& level, std::uint32_t seed) {
-    return quillory::MadeGame(quillory::LevelFromName(level), seed, shown);
-}
-
-TGame DayGame(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return quillory::DayGame({year, month, day});
-}
-
-TGame LinkedGame(const TPuzzleSettings& puzzle, const std::string& level, double dayNumber) {
-    return quillory::LinkedGame(puzzle, quillory::LevelFromName(level), static_cast<std::int64_t>(dayNumber));
-}
-
-GameAnswer CheckGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
-                     const std::string& guess2, const std::string& guess3) {
-    const quillory::TGameAnswer answer = quillory::CheckGame(game, shown, guess1, guess2, guess3);
-    GameAnswer result{game,
-                      Joined(answer.Lines),
-                      {},
-                      {},
-                      emscripten::val::array(quillory::GuessMarkLines(shown, answer.Marks))};
-    NameMarks(answer.Marks, result.marks, result.said);
-    return result;
-}
-
-// What the boxes show once what a check read has changed: the marks by name and their words.
-struct StandingMarksAnswer {
-    ThreeTexts marks;
-    ThreeTexts said;
-};
-
-StandingMarksAnswer StandingMarks(const TPuzzleSettings& shown, const TGame& game, const std::string& guess1,
-                                  const std::string& guess2, const std::string& guess3) {
-    StandingMarksAnswer result;
-    NameMarks(quillory::StandingMarks(game, shown, guess1, guess2, guess3), result.marks, result.said);
-    return result;
-}
-
-GameHintAnswer HintGame(const TPuzzleSettings& shown, TGame game, const std::string& guess1,
-                        const std::string& guess2, const std::string& guess3) {
-    const quillory::THintAnswer hint = quillory::HintGame(game, shown, guess1, guess2, guess3);
-    GameHintAnswer result{
-        game,      Joined(hint.Answer.Lines),
-        hint.Step, hint.Box,
-        hint.Word, {},
-        {},        emscripten::val::array(quillory::GuessMarkLines(shown, hint.Answer.Marks))};
-    NameMarks(hint.Answer.Marks, result.marks, result.said);
-    return result;
-}
-
-std::string PuzzleFragment(const TPuzzleSettings& shown, const TGame& game, const std::string& chosen) {
-    return quillory::PuzzleFragment(game, shown, quillory::LevelFromName(chosen));
-}
-
-std::string ShareText(const TGame& game, const std::string& link) {
-    return quillory::ShareText(game, link);
+void GiveMarkedAnswer(const TPuzzleSettings& shown, const quillory::TGameAnswer& answer) {
+    GiveMarks(answer.Marks);
+    for (std::string& line : quillory::GuessMarkLines(shown, answer.Marks)) {
+        Give(std::move(line));
+    }
 }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(quillory) {
-    using quillory::TInputBox;
-    emscripten::enum_<TInputBox>("InputBox")
-        .value("Statement", TInputBox::Statement)
-        .value("Letter1", TInputBox::Letter1)
-        .value("Letter2", TInputBox::Letter2)
-        .value("Guess1", TInputBox::Guess1)
-        .value("Guess2", TInputBox::Guess2)
-        .value("Guess3", TInputBox::Guess3)
-        .value("Instructions", TInputBox::Instructions)
-        .value("Answers", TInputBox::Answers);
-    emscripten::value_object<TPuzzleSettings>("Puzzle")
-        .field("statement", &TPuzzleSettings::Sentence)
-        .field("letter1", &TPuzzleSettings::Letter1Text)
-        .field("letter2", &TPuzzleSettings::Letter2Text)
-        .field("countLetter1", &TPuzzleSettings::CountLetter1)
-        .field("countLetter2", &TPuzzleSettings::CountLetter2)
-        .field("countVowels", &TPuzzleSettings::CountVowels);
-    emscripten::value_array<ThreeTexts>("ThreeTexts")
-        .element(emscripten::index<0>())
-        .element(emscripten::index<1>())
-        .element(emscripten::index<2>());
-    emscripten::function("solve", &OnPuzzle<&Solve>::Call);
-    emscripten::function("longestText", &quillory::LongestText);
-    emscripten::function("textCutLine", &quillory::TextCutLine);
-    emscripten::function("announcement", &Announcement);
-    emscripten::function("guessBoxName", &GuessBoxName);
-    emscripten::function("startOverLine", &StartOverLine);
-    emscripten::function("howToPlayLines", &HowToPlayLines);
-    emscripten::function("unreadableLinkLine", &quillory::UnreadableLinkLine);
-    emscripten::function("linkDirectionControlsLine", &quillory::LinkDirectionControlsLine);
-    emscripten::value_object<quillory::TDate>("Date")
-        .field("year", &quillory::TDate::Year)
-        .field("month", &quillory::TDate::Month)
-        .field("day", &quillory::TDate::Day);
-    emscripten::value_object<TGame>("Game")
-        .field("given", &TGame::Given)
-        .field("origin", &GameOrigin, &SetGameOrigin)
-        .field("level", &GameLevel, &SetGameLevel)
-        .field("date", &TGame::Date)
-        .field("dayNumber", &GameDayNumber, &SetGameDayNumber)
-        .field("checks", &TGame::Checks)
-        .field("hints", &TGame::Hints)
-        .field("revealed", &TGame::Revealed)
-        .field("hintBox", &TGame::HintBox)
-        .field("hintStep", &TGame::HintStep)
-        .field("solved", &TGame::Solved)
-        .field("solvedChecks", &TGame::SolvedChecks)
-        .field("solvedHints", &TGame::SolvedHints);
-    emscripten::value_object<GameAnswer>("GameAnswer")
-        .field("game", &GameAnswer::game)
-        .field("lines", &GameAnswer::lines)
-        .field("marks", &GameAnswer::marks)
-        .field("said", &GameAnswer::said)
-        .field("heard", &GameAnswer::heard);
-    emscripten::value_object<StandingMarksAnswer>("StandingMarksAnswer")
-        .field("marks", &StandingMarksAnswer::marks)
-        .field("said", &StandingMarksAnswer::said);
-    emscripten::value_object<GameHintAnswer>("GameHintAnswer")
-        .field("game", &GameHintAnswer::game)
-        .field("lines", &GameHintAnswer::lines)
-        .field("step", &GameHintAnswer::step)
-        .field("box", &GameHintAnswer::box)
-        .field("word", &GameHintAnswer::word)
-        .field("marks", &GameHintAnswer::marks)
-        .field("said", &GameHintAnswer::said)
-        .field("heard", &GameHintAnswer::heard);
-    emscripten::function("firstGame", &OnPuzzle<&FirstGame>::Call);
-    emscripten::function("madeGame", &OnPuzzle<&MadeGame>::Call);
-    emscripten::function("dayGame", &DayGame);
-    emscripten::function("linkedGame", &OnPuzzle<&LinkedGame>::Call);
-    emscripten::function("startOver", &quillory::StartOver);
-    emscripten::function("gameLine", &quillory::GameLine);
-    emscripten::function("checkGame", &OnPuzzle<&CheckGame>::Call);
-    emscripten::function("hintGame", &OnPuzzle<&HintGame>::Call);
-    emscripten::function("standingMarks", &OnPuzzle<&StandingMarks>::Call);
-    emscripten::function("puzzleFragment", &OnPuzzle<&PuzzleFragment>::Call);
-    emscripten::function("shareText", &ShareText);
-    emscripten::function("resultCopiedLine", &ResultCopiedLine);
-    emscripten::function("resultToCopyLine", &ResultToCopyLine);
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* quillory_argument(std::size_t bytes) {
+    return Arguments.emplace_back(bytes, '\0').data();
 }
+
+EMSCRIPTEN_KEEPALIVE std::size_t quillory_answer_count() {
+    return Answer.size();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quillory_answer_text(std::size_t k) {
+    return Answer[k].data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t quillory_answer_bytes(std::size_t k) {
+    return Answer[k].size();
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_solve() {
+    const TPuzzleSettings puzzle = TakePuzzle();
+    StartAnswer();
+    quillory::TWordCountRec sentenceTally;
+    quillory::TWordTable wordTable;
+    Give(Joined(quillory::SolvePuzzle(puzzle, sentenceTally, wordTable)));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_longestText() {
+    const auto box = static_cast<quillory::TInputBox>(TakeNumber<std::int32_t>());
+    StartAnswer();
+    GiveNumber(quillory::LongestText(box));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_textCutLine() {
+    const auto box = static_cast<quillory::TInputBox>(TakeNumber<std::int32_t>());
+    StartAnswer();
+    Give(quillory::TextCutLine(box));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_announcement() {
+    std::vector<std::string> lines;
+    while (NextArgument < Arguments.size()) {
+        lines.push_back(TakeText());
+    }
+    StartAnswer();
+    Give(quillory::BriefAnnouncement(lines));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_guessBoxName() {
+    TPuzzleSettings letters;
+    letters.Letter1Text = TakeText();
+    letters.Letter2Text = TakeText();
+    const auto count = TakeNumber<std::size_t>();
+    StartAnswer();
+    Give(quillory::GuessBoxName(letters, count));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_howToPlayLines() {
+    StartAnswer();
+    Answer = quillory::HowToPlayLines();
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_startOverLine() {
+    StartAnswer();
+    Give(quillory::StartOverLine);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_unreadableLinkLine() {
+    StartAnswer();
+    Give(quillory::UnreadableLinkLine());
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_linkDirectionControlsLine() {
+    StartAnswer();
+    Give(quillory::LinkDirectionControlsLine());
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_resultCopiedLine() {
+    StartAnswer();
+    Give(quillory::ResultCopiedLine);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_resultToCopyLine() {
+    StartAnswer();
+    Give(quillory::ResultToCopyLine);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_firstGame() {
+    const TPuzzleSettings puzzle = TakePuzzle();
+    StartAnswer();
+    GiveGame(quillory::FirstGame(puzzle));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_madeGame() {
+    const TPuzzleSettings shown = TakePuzzle();
+    const quillory::TLevel level = quillory::LevelFromName(TakeText());
+    const auto seed = TakeNumber<std::uint32_t>();
+    StartAnswer();
+    GiveGame(quillory::MadeGame(level, seed, shown));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_dayGame() {
+    quillory::TDate date;
+    date.Year = TakeNumber<std::int32_t>();
+    date.Month = TakeNumber<std::int32_t>();
+    date.Day = TakeNumber<std::int32_t>();
+    StartAnswer();
+    GiveGame(quillory::DayGame(date));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_linkedGame() {
+    const TPuzzleSettings puzzle = TakePuzzle();
+    const quillory::TLevel level = quillory::LevelFromName(TakeText());
+    const auto dayNumber = TakeNumber<std::int64_t>();
+    StartAnswer();
+    GiveGame(quillory::LinkedGame(puzzle, level, dayNumber));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_startOver() {
+    const TGame game = TakeGame();
+    StartAnswer();
+    GiveGame(quillory::StartOver(game));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_gameLine() {
+    const TGame game = TakeGame();
+    StartAnswer();
+    Give(quillory::GameLine(game));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_shareText() {
+    const TGame game = TakeGame();
+    const std::string link = TakeText();
+    StartAnswer();
+    Give(quillory::ShareText(game, link));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_puzzleFragment() {
+    const TPuzzleSettings shown = TakePuzzle();
+    const TGame game = TakeGame();
+    const quillory::TLevel chosen = quillory::LevelFromName(TakeText());
+    StartAnswer();
+    Give(quillory::PuzzleFragment(game, shown, chosen));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_checkGame() {
+    TPlay play = TakePlay();
+    StartAnswer();
+    const quillory::TGameAnswer answer =
+        quillory::CheckGame(play.Game, play.Shown, play.Guesses[0], play.Guesses[1], play.Guesses[2]);
+    GiveGame(play.Game);
+    Give(Joined(answer.Lines));
+    GiveMarkedAnswer(play.Shown, answer);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_hintGame() {
+    TPlay play = TakePlay();
+    StartAnswer();
+    const quillory::THintAnswer hint =
+        quillory::HintGame(play.Game, play.Shown, play.Guesses[0], play.Guesses[1], play.Guesses[2]);
+    GiveGame(play.Game);
+    Give(Joined(hint.Answer.Lines));
+    GiveNumber(hint.Step);
+    GiveNumber(hint.Box);
+    Give(hint.Word);
+    GiveMarkedAnswer(play.Shown, hint.Answer);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillory_standingMarks() {
+    const TPlay play = TakePlay();
+    StartAnswer();
+    GiveMarks(
+        quillory::StandingMarks(play.Game, play.Shown, play.Guesses[0], play.Guesses[1], play.Guesses[2]));
+}
+
+}  // extern "C"

@@ -1,57 +1,61 @@
 # SPDX-License-Identifier: MIT
 # Writes OUTPUT: the TEMPLATE page with its placeholders replaced by the STYLE, the ENGINE_SCRIPT, the
-# ENGINE_WASM (in base 85, below), the page's SCRIPT (the style and the script shortened as said below), the
+# ENGINE_WASM (in base64, below), the page's SCRIPT (the style and the scripts shortened as said below), the
 # content security POLICY, and the HOMEPAGE, the CAPTION and the texts of the files STATEMENT and INSTRUCTIONS,
 # the boxes' first texts, escaped for HTML. SITE_HEAD, where given, is a file of markup for the head, and
-# SITE_SCRIPT a script for the end of the body; without them those places stay empty.
+# SITE_SCRIPT a script for the body, run before the engine's and the page's, so that it adds no work to the
+# task that ends the page's loading; without them those places stay empty.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 file(READ ${ENGINE_SCRIPT} engine)
 file(READ ${SCRIPT} script)
-# The WebAssembly in base 85, 5 characters for each 4 bytes where base64 takes 5 1/3: each 4 bytes, from the
-# first, as 5 digits, the most significant first, and a last group of N < 4 bytes as the first N + 1 digits of
-# the group padded with zero bytes. The digits are the first 85 printable ASCII characters, the space aside,
-# in order of their codes, but for those that could end the script's string or the script itself (" \ <);
-# page.js reads them from the page.
-set(digits "!#$%&'()*+,-./0123456789:;=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwx")
+# The WebAssembly in base64, which the browser reads natively (page.js): each 3 bytes as 4 characters, each of
+# 6 bits, the most significant first, and a last group of 1 or 2 bytes padded with zero bits and "=" to 4.
+set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
 file(READ ${ENGINE_WASM} hex HEX)
 string(LENGTH "${hex}" hex_length)
-math(EXPR tail "${hex_length} % 8")
+math(EXPR tail "${hex_length} % 6")
 if(tail GREATER 0)
-    math(EXPR padding_length "8 - ${tail}")
+    math(EXPR padding_length "6 - ${tail}")
     string(REPEAT "0" ${padding_length} padding)
     string(APPEND hex "${padding}")
 endif()
-string(REGEX MATCHALL "........" groups "${hex}")
+string(REGEX MATCHALL "......" groups "${hex}")
 set(encoded "")
 foreach(group IN LISTS groups)
     math(EXPR value "0x${group}")
-    set(digits_of_group "")
-    foreach(place RANGE 4)
-        math(EXPR digit "${value} % 85")
-        math(EXPR value "${value} / 85")
-        string(SUBSTRING "${digits}" ${digit} 1 character)
-        string(PREPEND digits_of_group "${character}")
+    foreach(shift 18 12 6 0)
+        math(EXPR digit "(${value} >> ${shift}) & 63")
+        string(SUBSTRING "${alphabet}" ${digit} 1 character)
+        string(APPEND encoded "${character}")
     endforeach()
-    string(APPEND encoded "${digits_of_group}")
 endforeach()
 if(tail GREATER 0)
-    # Of the last group's 5 digits, the first (bytes + 1).
+    # Of the last group's 4 characters, the first (bytes + 1), then "=" for each byte missing.
     string(LENGTH "${encoded}" length)
-    math(EXPR length "${length} - 5 + ${tail} / 2 + 1")
-    string(SUBSTRING "${encoded}" 0 ${length} encoded)
+    math(EXPR kept "${length} - 4 + ${tail} / 2 + 1")
+    math(EXPR missing "3 - ${tail} / 2")
+    string(SUBSTRING "${encoded}" 0 ${kept} encoded)
+    string(REPEAT "=" ${missing} padding)
+    string(APPEND encoded "${padding}")
 endif()
 set(wasm "${encoded}")
-# What the browser needs of the script and the style, which are written for their readers: each line without its
+# What the browser needs of the scripts and the style, which are written for their readers: each line without its
 # indentation, and without the lines that are empty or only a comment ("//" lines in the script, lines of a
 # "/* */" block in the style, whose comments start and end lines of their own) or a comment after a statement's
 # semicolon in the script; in the style, no space beside a brace, a colon, a semicolon or a comma, as no
 # selector of it starts with a colon. No string in either spans lines.
-string(REGEX REPLACE "\n[ ]+" "\n" script "\n${script}")
-string(REGEX REPLACE "\n//[^\n]*" "" script "${script}")
-string(REGEX REPLACE ";  // [^\n]*" ";" script "${script}")
-string(REGEX REPLACE "\n\n+" "\n" script "${script}")
+function(shorten_script variable)
+    set(text "${${variable}}")
+    string(REGEX REPLACE "\n[ ]+" "\n" text "\n${text}")
+    string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
+    string(REGEX REPLACE ";  // [^\n]*" ";" text "${text}")
+    string(REGEX REPLACE "\n\n+" "\n" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+shorten_script(engine)
+shorten_script(script)
 string(REGEX REPLACE "\n[ ]+" "\n" style "\n${style}")
 string(REGEX REPLACE "\n/[*]([^*]|[*][^/])*[*]/" "" style "${style}")
 string(REGEX REPLACE "[ ]*([{}:;,])[ \n]*" "\\1" style "${style}")
@@ -89,7 +93,6 @@ string(REPLACE "<!-- @SITE_HEAD@ -->" "${site_head}" page "${page}")
 string(REPLACE "<!-- @SITE_SCRIPT@ -->" "${site_script}" page "${page}")
 string(REPLACE "/* @PAGE_STYLE@ */" "${style}" page "${page}")
 string(REPLACE "/* @ENGINE_SCRIPT@ */" "${engine}" page "${page}")
-string(REPLACE "@ENGINE_WASM_DIGITS@" "${digits}" page "${page}")
 string(REPLACE "@ENGINE_WASM_TEXT@" "${wasm}" page "${page}")
 string(REPLACE "/* @PAGE_SCRIPT@ */" "${script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

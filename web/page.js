@@ -102,7 +102,9 @@ function fitHeight(box, edited = false) {
   fittedLength.set(box, box.value.length);
   const tallest = parseFloat(getComputedStyle(box).maxHeight);  // NaN, so never reached, for "none"
   const overflowsAtTallest = box.offsetHeight >= tallest - 1 && box.scrollHeight > box.clientHeight;
-  if (!edited || (shrunk && !overflowsAtTallest)) {
+  // A box with no height of its own set is at its rows' height already: setting it again would lay the page
+  // out once more.
+  if ((!edited || (shrunk && !overflowsAtTallest)) && box.style.height !== "") {
     box.style.height = "auto";
   }
   if (box.scrollHeight > box.clientHeight) {
@@ -163,10 +165,12 @@ function placeInstructions() {
   if (hadFocus) {
     instructions.focus({ preventScroll: true });
   }
-  fitHeight(instructions);
 }
 instructionsDisclosure.addEventListener("toggle", () => fitHeight(instructions));
-narrowScreen.addEventListener("change", placeInstructions);
+narrowScreen.addEventListener("change", () => {
+  placeInstructions();
+  fitHeight(instructions);
+});
 
 // Characters as the boxes' limits count them, as the engine does: code points, so that an emoji, two UTF-16
 // code units, is one, and so is a lone surrogate, which the engine receives as U+FFFD.
@@ -303,14 +307,16 @@ function start(engine) {
     bringAnswersIntoView();
   };
   // The page's one game: the puzzle as given and how it has gone, as the engine keeps it. Each command passes
-  // it with the controls' values and keeps the game that the engine gives back.
-  let game = engine.firstGame(...puzzleArguments(builtPuzzle()));
+  // it with the controls' values and keeps the game that the engine gives back. The first game, which the
+  // engine grades, is made when it is first needed, so that the page is ready without waiting for it.
+  let game = null;
+  const currentGame = () => (game ??= engine.firstGame(...puzzleArguments(builtPuzzle())));
   // What a command's answer says each guess box shows, each mark with its words.
   const showMarks = ({ marks, said }) => guessBoxes.forEach((box, k) => showVerdict(box, marks[k], said[k]));
-  showStandingMarks = () => showMarks(engine.standingMarks(...settings(), game, ...guessBoxes.map(text)));
+  showStandingMarks = () => showMarks(engine.standingMarks(...settings(), currentGame(), ...guessBoxes.map(text)));
   // The answer's lines, then each judged count's verdict, as the marks show them all at once.
   const check = () => {
-    const answer = engine.checkGame(...settings(), game, ...guessBoxes.map(text));
+    const answer = engine.checkGame(...settings(), currentGame(), ...guessBoxes.map(text));
     game = answer.game;
     showMarks(answer);
     show(answer.lines, [...answer.lines.split("\n"), ...answer.heard]);
@@ -354,9 +360,11 @@ function start(engine) {
   let dragSource = null;
   let dropIsCopy = false;
   for (const [box, kind] of textBoxes) {
-    const longest = engine.longestText(engine.InputBox[kind]);
-    const line = engine.textCutLine(engine.InputBox[kind]);
+    // The box's limit, asked of the engine when the box is first edited, so that the page is ready sooner.
+    let limit;
+    const longest = () => (limit ??= engine.longestText(engine.InputBox[kind]));
     const cut = () => {
+      const line = engine.textCutLine(engine.InputBox[kind]);
       if (box !== answers) {
         show(line, [line]);
         return;
@@ -367,7 +375,7 @@ function start(engine) {
     // What the box keeps of its text when an insertion takes the place of its selection.
     const keptUnits = () => box.value.length - (box.selectionEnd - box.selectionStart);
     // Never below nothing: the answer box's cut line goes past its limit.
-    const roomBeside = (kept) => Math.max(0, longest - characterCount(kept));
+    const roomBeside = (kept) => Math.max(0, longest() - characterCount(kept));
     const room = () => roomBeside(box.value.slice(0, box.selectionStart) + box.value.slice(box.selectionEnd));
     // What of an insertion fits in `space` characters. A text area holds each line break as one character,
     // whatever the clipboard held. Each character takes at most two code units, so twice the room and one more
@@ -403,7 +411,7 @@ function start(engine) {
       const lineBreak = event.inputType === "insertLineBreak" || event.inputType === "insertParagraph";
       const inserted = lineBreak ? "\n" : event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
       // No more characters than code units: a text that fits so needs no count.
-      if (keptUnits() + inserted.length <= longest) {
+      if (keptUnits() + inserted.length <= longest()) {
         return;
       }
       // Half of a surrogate pair that completes one beside the selection adds no character: Firefox types
@@ -469,8 +477,8 @@ function start(engine) {
   // of their own, so that Back and Forward go from puzzle to puzzle. Back or Forward within the pause drops
   // the last edits to the puzzle from the entry left.
   let entryWaiting = 0;
-  const fragmentShown = () => engine.puzzleFragment(...settings(), game, levelChoice.value);
-  const entryState = () => ({ game, guesses: guessBoxes.map((box) => box.value), ...shownMarks });
+  const fragmentShown = () => engine.puzzleFragment(...settings(), currentGame(), levelChoice.value);
+  const entryState = () => ({ game: currentGame(), guesses: guessBoxes.map((box) => box.value), ...shownMarks });
   const writeEntrySoon = () => {
     clearTimeout(entryWaiting);
     entryWaiting = setTimeout(writeEntry, 400);
@@ -604,12 +612,12 @@ function start(engine) {
     giveGame(day, engine.gameLine(day));
   });
   // Start over restarts the game in an entry of its own, so that Back goes to the edits it undid.
-  startOverButton.addEventListener("click", () => giveGame(engine.startOver(game), engine.startOverLine()));
+  startOverButton.addEventListener("click", () => giveGame(engine.startOver(currentGame()), engine.startOverLine()));
 
   // A hint teaches its box's count in steps; only the last fills the box, and then every box shows the mark
   // that the answer gives it. The others leave the guesses and the marks as they are.
   hintButton.addEventListener("click", () => {
-    const hint = engine.hintGame(...settings(), game, ...guessBoxes.map(text));
+    const hint = engine.hintGame(...settings(), currentGame(), ...guessBoxes.map(text));
     game = hint.game;
     if (hint.step === 3) {
       guessBoxes[hint.box].value = hint.word;
@@ -625,7 +633,7 @@ function start(engine) {
   // sharing where the browser has it (the player may cancel it, which is no fault), else onto the clipboard,
   // saying so, else in the answer box to copy by hand.
   shareButton.addEventListener("click", async () => {
-    const shared = engine.shareText(game, `${location.href.split("#")[0]}${fragmentShown()}`);
+    const shared = engine.shareText(currentGame(), `${location.href.split("#")[0]}${fragmentShown()}`);
     if (navigator.share) {
       try {
         await navigator.share({ text: shared });
@@ -701,38 +709,12 @@ window.addEventListener("pageshow", (event) => {
   textAreas.forEach((box) => fitHeight(box));
 });
 
-// The engine's WebAssembly, which the page carries as text, in the base 85 of its build (inline_page.cmake). The
-// compiling runs off the page's own thread, and starts in a task after the one that reads the page, which the
-// browser may draw first.
-function engineOptions() {
-  const digitOf = new Uint8Array(128);
-  for (let digit = 0; digit < ENGINE_WASM_DIGITS.length; ++digit) {
-    digitOf[ENGINE_WASM_DIGITS.charCodeAt(digit)] = digit;
-  }
-  // A last group of N + 1 digits holds N bytes: it is read padded with 4 - N of the highest digit, and so
-  // are its 4 - N bytes left out. Whole groups are read in straight lines, which even a page's first run of a
-  // script does quickly; no group's value passes 2^32, whose bytes the shifts take.
-  const padding = (5 - (ENGINE_WASM_TEXT.length % 5)) % 5;
-  const text = ENGINE_WASM_TEXT + ENGINE_WASM_DIGITS[84].repeat(padding);
-  const bytes = new Uint8Array((text.length / 5) * 4);
-  const digitAt = (at) => digitOf[text.charCodeAt(at)];
-  for (let at = 0, to = 0; at < text.length; at += 5, to += 4) {
-    const value = (((digitAt(at) * 85 + digitAt(at + 1)) * 85 + digitAt(at + 2)) * 85 + digitAt(at + 3)) * 85 + digitAt(at + 4);
-    bytes[to] = value >>> 24;
-    bytes[to + 1] = value >>> 16;
-    bytes[to + 2] = value >>> 8;
-    bytes[to + 3] = value;
-  }
-  return { wasmBinary: bytes.subarray(0, bytes.length - padding) };
-}
-
+// Placed at once, and fitted with every box when the page shows.
 placeInstructions();
-if (typeof WebAssembly !== "object") {
-  cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
-} else {
-  setTimeout(() => {
-    createQuilloryEngine(engineOptions()).then(start, () => {
-      cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
-    });
+if (engineLoading) {
+  engineLoading.then(start, () => {
+    cannotPlay("Quillory could not start in this browser: its puzzle engine did not load.");
   });
+} else {
+  cannotPlay("This browser cannot run Quillory: it has no WebAssembly. A browser of 2021 or later can.");
 }

@@ -4,6 +4,7 @@
 //   node build-web/tests/web/bench.mjs [PAGE] [--start-up] [--loads=N]
 // (PAGE: build-web/web/quillory.html by default; N, the fresh visits for each start-up time, 10 by default)
 // Reports, as information and not as a test:
+// - the bytes of the page and of each of the site's files;
 // - start-up: the time from navigation until the buttons are enabled, beside an empty page's time to run its
 //   one script, loaded in turn with it in the same run, and their ratio; with the longest task of the page's
 //   start-up (in Chromium only, which alone reports its tasks); on a desktop and on a phone (a 360 px viewport
@@ -18,7 +19,7 @@
 //   code units and one character each) and of lines, and into each multi-line box lines under and just over
 //   its limit; then Backspace and a letter typed in the full box, and a click on "Solve it!", each until the
 //   next frame has been drawn.
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
@@ -103,6 +104,7 @@ const startUpLine = (what, { empty, first, longestTask }) =>
   `${what}: ready after navigation: median ${first.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms: ${(first / empty).toFixed(2)}x; ` +
   (isChromium ? `longest task ${longestTask.toFixed(0)} ms (0: none of 50 ms or more)` : "no tasks reported");
 
+console.log(`page: ${statSync(pagePath).size} bytes; site: ${readdirSync(site).sort().map((file) => `${file} ${statSync(join(site, file)).size}`).join(", ")} bytes`);
 const browser = await launchBrowser();
 for (const [profile, options, slowdown] of profiles) {
   console.log(startUpLine(`page, ${profile}`, await startUp(page, pathToFileURL(emptyPageFile).href, options, slowdown)));

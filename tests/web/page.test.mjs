@@ -721,8 +721,20 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     });
   }
 
-  test("keeps its buttons disabled until the engine has loaded", async () => {
+  test("has its buttons enabled once the document has been read, the engine loaded on the page's thread", async () => {
     const p = await openPage({}, () => {
+      document.addEventListener("DOMContentLoaded", () => {
+        window.disabledWhenRead = ["SolveitBtn", "CheckitBtn"].map((id) => document.getElementById(id).disabled);
+      });
+    });
+    assert.deepEqual(await p.evaluate(() => window.disabledWhenRead), [false, false]);
+    await p.context().close();
+  });
+
+  test("keeps its buttons disabled until the engine has loaded, where it loads off the page's thread", async () => {
+    const p = await openPage({}, () => {
+      // As a browser that compiles no large module on the page's own thread.
+      WebAssembly.Module = function () { throw new RangeError("too large to compile here"); };
       const instantiate = WebAssembly.instantiate;
       WebAssembly.instantiate = (...args) => new Promise((resolve) => { window.loadEngine = () => resolve(instantiate(...args)); });
     }, false);
@@ -747,9 +759,32 @@ describe("the page", untestable ? { skip: untestable } : {}, () => {
     await p.context().close();
   });
 
+  test("reads its engine's WebAssembly where the browser cannot read base64 natively", async () => {
+    const p = await openPage({}, () => {
+      window.nativeFromBase64 = Uint8Array.fromBase64;
+      delete Uint8Array.fromBase64;
+    });
+    await p.click("#SolveitBtn");
+    assert.match(await p.inputValue("#Memo3"), /^\nSix L's, five N's/);
+    // Byte for byte what the browser's own reading gives.
+    const read = await p.evaluate(() => {
+      const fallback = engineOptions().wasmBinary;
+      Uint8Array.fromBase64 = window.nativeFromBase64;
+      const native = engineOptions().wasmBinary;
+      const differsAt = native.findIndex((byte, k) => byte !== fallback[k]);
+      return { head: [...fallback.subarray(0, 4)], lengths: [fallback.length, native.length], differsAt };
+    });
+    assert.deepEqual(read.head, [0, 0x61, 0x73, 0x6d], "no WebAssembly module's magic number");
+    assert.deepEqual([read.lengths[0], read.differsAt], [read.lengths[1], -1], "the two readings differ");
+    await p.context().close();
+  });
+
   const cannotRun = [
     ["has no WebAssembly", () => { delete window.WebAssembly; }, /no WebAssembly/],
-    ["cannot load the engine", () => { WebAssembly.instantiate = () => Promise.reject(new Error("blocked")); }, /could not start/],
+    ["cannot load the engine", () => {
+      WebAssembly.Module = function () { throw new Error("blocked"); };
+      WebAssembly.instantiate = () => Promise.reject(new Error("blocked"));
+    }, /could not start/],
   ];
   for (const [what, setUp, said] of cannotRun) {
     test(`says so, and keeps its buttons disabled, where the browser ${what}`, async () => {
