@@ -23,6 +23,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.dont_write_bytecode = True  # the module beside it is read from the source tree, which is left as it is
+from atspi_application import application  # noqa: E402
+
 KEYSYMS = {"F1": 0xFFBE, "F10": 0xFFC7, "Right": 0xFF53, "Left": 0xFF51, "Down": 0xFF54, "Up": 0xFF52,
            "Return": 0xFF0D, "Escape": 0xFF1B}
 ALT_MASK = 1 << 3  # X's Mod1, which Alt sets
@@ -51,18 +54,6 @@ QUICK_KEYS = [
     ("F10 Down", ["Game", "Today's Puzzle"]),
     ("Alt+H Down", ["Help", "Keyboard Shortcuts"]),
 ]
-
-
-def application(name, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(index)
-            if app is not None and app.get_name() == name and app.get_child_count() > 0:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"no application named {name} on the accessibility bus")
 
 
 def main():

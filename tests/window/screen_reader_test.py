@@ -22,6 +22,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.dont_write_bytecode = True  # the module beside it is read from the source tree, which is left as it is
+from atspi_application import application  # noqa: E402
+
 RETURN_KEY = 0xFF0D  # the X keysym of Return
 
 
@@ -63,18 +66,6 @@ def run_faults(box):
 def text_of(accessible):
     """The whole text of a text box."""
     return Atspi.Text.get_text(accessible, 0, -1) if accessible is not None else None
-
-
-def application(name, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(index)
-            if app is not None and app.get_name() == name and app.get_child_count() > 0:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"no application named {name} on the accessibility bus")
 
 
 def main():
